@@ -26,8 +26,6 @@ QPoint openTrackingMenu(XDisplay& display, xcb_window_t window)
     for (int attempt = 0; attempt < 3 && menu.isNull(); ++attempt)
     {
         xdotool({"windowfocus", "--sync", QString::number(window)});
-        // The start after a killed run offers to send its logs first: a click beside the offer puts
-        // it away, and the next attempt's click reaches the button.
         if (!clickAt(display, window, trackingButton))
             return {};
         waitFor(
@@ -39,6 +37,26 @@ QPoint openTrackingMenu(XDisplay& display, xcb_window_t window)
             10000);
     }
     return menu;
+}
+
+// The start after a killed run offers to send its logs first, and the offer holds the program until
+// it is answered: Escape in it declines, as a person who came for the menu does. Whether it came
+// and went.
+bool declineTheLogOffer(XDisplay& display, QProcess& process)
+{
+    const auto offer = [&]
+    {
+        for (const xcb_window_t window : display.windowsOf(process.processId()))
+        {
+            if (display.title(window) == QLatin1String("Request to send log"))
+                return window;
+        }
+        return xcb_window_t(0);
+    };
+    xcb_window_t shown = 0;
+    return waitFor([&] { return (shown = offer()) != 0; }, windowPatienceMs) &&
+           xdotool({"windowfocus", "--sync", QString::number(shown)}) && xdotool({"key", "Escape"}) &&
+           waitFor([&] { return offer() == 0; }, windowPatienceMs);
 }
 
 // The face entry's row of the menu as it shows: its state reads the chosen device.
@@ -99,6 +117,7 @@ TEST(KeptChoiceProgram, TheFaceCameraChosenThreeSecondsBeforeAKillIsShownByTheNe
     process = home.start();
     window = waitForWindow(display, *process);
     ASSERT_NE(window, 0u) << home.log().toStdString();
+    ASSERT_TRUE(declineTheLogOffer(display, *process)) << "no offer to send the logs of the killed run";
     ASSERT_TRUE(waitFor([&] { return characterPixels(display.grab(window)) > 500; }, windowPatienceMs));
     menu = openTrackingMenu(display, window);
     ASSERT_FALSE(menu.isNull()) << "the tracking menu did not open after the restart";

@@ -1,11 +1,11 @@
 // A question a main window asks: the dialog in a small window of its own, transient for the window
 // that asks (owner), centred over it. Drawn inside the main window, the question would lie under
 // the tool windows the window manager keeps above the main window; a window that only came last
-// would go under the next tool window a person clicks into, with its buttons. It stays above every
-// window of the program until it is answered: raised again whenever another one takes the keys
-// (keptAbove). While it is open the owner's contents
-// take no pointer input, as under the modal dialog it was; the keys still reach the owner's
-// shortcuts when the owner has them. Texts, buttons and keys stay the dialog's own.
+// would go under the next tool window a person clicks into, with its buttons. A modal question
+// holds the whole program until it is answered, as a message box does: its window is modal for the
+// application, so no other window of the program takes a key, a click or the wheel meanwhile, and
+// it stays above every one of them (keptAbove) whatever a person clicks or another program raises.
+// The owner's contents are dimmed under it. Texts, buttons and keys stay the dialog's own.
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls.Basic
@@ -21,6 +21,7 @@ SLDialog {
         objectName: question.objectName + "Window"
         transientParent: question.owner
         flags: SLStyle.dialogFlags | Qt.FramelessWindowHint
+        modality: question.modal ? Qt.ApplicationModal : Qt.NonModal
         readonly property bool keptAbove: true
         title: question.title
         // The card's colour, as the question fills it.
@@ -31,8 +32,12 @@ SLDialog {
         visible: question.visible
 
         onVisibleChanged: {
-            if (!visible)
+            // Answered, it gives the keys back to the window that asked, as a message box does.
+            if (!visible) {
+                if (question.owner && question.owner.visible)
+                    question.owner.requestActivate()
                 return
+            }
             centre()
             raise()
             requestActivate()
@@ -57,27 +62,14 @@ SLDialog {
         function onXChanged() { host.centre() }
         function onYChanged() { host.centre() }
     }
-    // Over the owner's contents while the question is open: it dims them and takes the pointer
-    // there, as the modal dialog's overlay did, where a press puts the question away unanswered.
-    // A press on the owner's own title bar moves the owner, and is no answer.
+    // Over the owner's contents while the question is open, dimmed as under the modal dialog it
+    // was.
     readonly property Item shade: Rectangle {
         parent: question.owner ? question.owner.contentItem : null
         anchors.fill: parent
         z: 1000000
         visible: question.visible && question.modal
         color: Qt.rgba(0, 0, 0, 0.5)
-        MouseArea {
-            anchors.fill: parent
-            anchors.topMargin: question.owner && question.owner.titleBarHeight !== undefined
-                               ? question.owner.titleBarHeight + question.owner.frameWidth : 0
-            acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
-            onPressed: {
-                if (question.closePolicy & (Popup.CloseOnPressOutside | Popup.CloseOnPressOutsideParent))
-                    question.reject()
-            }
-            onWheel: (wheel) => wheel.accepted = true
-        }
     }
 
     parent: host.contentItem

@@ -72,10 +72,9 @@ Window {
            .arg(paramCtx ? paramCtx.modelName : "")
 
     onParamCtxChanged: addSelector.close()
-    // A closed window keeps no player: an unanswered question goes, and with it the clip it loaded.
+    // A closed window keeps no player: an unanswered offer goes, and the clip stops.
     onClosing: {
         addSelector.close()
-        tutorialDialog.waiting = false
         tutorialDialog.close()
         tutorialVideo.close()
         tutorialVideo.unload()
@@ -362,47 +361,37 @@ Window {
         }
     }
 
+    // The offer comes with the window's first frames, before a person can click anything in it.
     Timer {
         id: tutorialTimer
         objectName: "tutorialTimer"
         interval: 10
-        onTriggered: {
-            // The clip is loaded now, and the question waits for its length.
-            tutorialVideo.source = window.tutorialUrl
-            tutorialVideo.load()
-            tutorialDialog.waiting = true
-            tutorialDialog.openWhenKnown()
-        }
+        onTriggered: tutorialDialog.offer()
     }
-    Connections {
-        target: tutorialVideo
-        function onDurationChanged() { tutorialDialog.openWhenKnown() }
-        // A clip that cannot be read is not offered.
-        function onFailed(message) {
-            if (!tutorialDialog.waiting)
-                return
-            console.warn("The tutorial clip cannot be played:", message)
-            tutorialDialog.waiting = false
-            tutorialVideo.unload()
-        }
-    }
+    // The offer of the tutorial clip. It holds nothing: the window's controls take their clicks and
+    // keys beside it, and a click elsewhere in the window declines it for now, as Cancel does. Its
+    // length is read from the clip's file, without a player, so that it comes whole at once.
     SLDialog {
         id: tutorialDialog
         objectName: "tutorialDialog"
-        readonly property int duration: tutorialVideo.duration
+        // The clip's length in milliseconds.
+        property int duration: 0
         property alias hideNextTime: hideTutorial.checked
-        // Set while the question waits for the clip's length.
-        property bool waiting: false
 
-        function openWhenKnown() {
-            if (!waiting || duration <= 0)
+        // A clip whose length cannot be read is not offered.
+        function offer() {
+            duration = VevoGui.clipLength(window.tutorialUrl)
+            if (duration <= 0) {
+                console.warn("The tutorial clip cannot be played: its length cannot be read", window.tutorialUrl)
                 return
-            waiting = false
+            }
             open()
         }
 
         anchors.centerIn: parent
-        modal: true
+        modal: false
+        dim: false
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         title: qsTr("再生確認")
         standardButtons: Dialog.Ok | Dialog.Cancel
         Column {
@@ -423,10 +412,7 @@ Window {
             SLSettings.parameterWindow.visibleTutorialVideo = !hideTutorial.checked
             window.playTutorial()
         }
-        onRejected: {
-            SLSettings.parameterWindow.visibleTutorialVideo = !hideTutorial.checked
-            tutorialVideo.unload()
-        }
+        onRejected: SLSettings.parameterWindow.visibleTutorialVideo = !hideTutorial.checked
     }
     TutorialVideo {
         id: tutorialVideo

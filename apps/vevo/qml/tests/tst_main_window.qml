@@ -494,6 +494,8 @@ Item {
             compare(context.resets, 1)
             compare(SLSettings.mainWindow.resetModelNotice, false)
             tryVerify(() => !dialog.visible)
+            // The question, which held the keys, gives them back to the main window.
+            tryVerify(() => window.contents.windowActive, 10000)
             shortcut.resetModelExecuted()
             verify(!dialog.visible)
             compare(context.resets, 2)

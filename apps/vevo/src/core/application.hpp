@@ -25,8 +25,12 @@ public:
 // scene window goes on drawing its frames for the capture, the virtual camera and the recorder.
 // Every expose event that shows a part of a window reaches it: on X11 without a compositor those
 // are the requests to redraw what another window uncovered. Windows without a title (the splash,
-// pop-ups) and windows being hidden get all of theirs. Installed on construction, before the
-// application object exists, and uninstalled on destruction. GUI thread.
+// pop-ups) and windows being hidden get all of theirs. A window whose X window another program
+// destroyed is closed as its close button would close it, and made again where it refuses the
+// close (the main window asking whether to save), so that no run is left without a window. A
+// press on the drawn title bar of a frameless window that a modal window blocks (the main window
+// under a question) moves that window, as a window manager's title bar would. Installed on
+// construction, before the application object exists, and uninstalled on destruction. GUI thread.
 class ExposeEventInterceptor
 {
 public:

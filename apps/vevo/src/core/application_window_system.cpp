@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 
 #include <private/qguiapplication_p.h>
@@ -37,6 +38,69 @@ bool nativeWindowGone(QWindow* window)
     return gone;
 }
 
+// A window whose X window is gone is closed as its close button would close it, so that it can be
+// opened again: a tool window goes. Where the close is refused (the main window asks first whether
+// to save an edited model), the window is made again on the spot, with the windows that went with
+// it and those that stand over it, so that the person answers over a window they see and goes on
+// with it after a Cancel: a program whose only window is gone without a trace could then be ended
+// by a signal alone.
+void closeOrMakeAgain(QWindow* window)
+{
+    const QPointer<QWindow> closing(window);
+    const QWindow::Visibility visibility = window->visibility();
+    if (window->close() || !closing || !closing->isVisible())
+        return;
+    qWarning().noquote() << "Window made again: it stays open after the close of its destroyed X window:"
+                         << window->title();
+    // Its own windows go with it, and those shown over it were told of the X window that is gone.
+    QList<QPointer<QWindow>> children;
+    QList<QPointer<QWindow>> above;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow* other : windows)
+    {
+        if (other == window || !other->isVisible())
+            continue;
+        if (other->QObject::parent() == window)
+            children.append(other);
+        else if (other->transientParent() == window)
+            above.append(other);
+    }
+    window->destroy();
+    window->setVisibility(visibility);
+    for (const QPointer<QWindow>& child : children)
+    {
+        if (child)
+            child->setVisible(true);
+    }
+    for (const QPointer<QWindow>& other : above)
+    {
+        if (!other)
+            continue;
+        other->setVisible(false);
+        other->setVisible(true);
+    }
+}
+
+// A press on the drawn title bar of a frameless window that a modal window blocks (the main window
+// under a question) still moves that window, as a window manager's title bar moves any window:
+// Qt hands a blocked window no input, that press among it. Such a window tells how high its title
+// bar is and how wide its frame ("titleBarHeight", "frameWidth").
+bool movedByItsTitleBar(QWindowSystemInterfacePrivate::WindowSystemEvent* event)
+{
+    if (event->type != QWindowSystemInterfacePrivate::Mouse)
+        return false;
+    auto* mouse = static_cast<QWindowSystemInterfacePrivate::MouseEvent*>(event);
+    QWindow* window = mouse->window;
+    if (!window || mouse->buttonType != QEvent::MouseButtonPress || mouse->button != Qt::LeftButton ||
+        !window->flags().testFlag(Qt::FramelessWindowHint))
+        return false;
+    const int titleBar = window->property("titleBarHeight").toInt() + window->property("frameWidth").toInt();
+    if (titleBar <= 0 || mouse->localPos.y() >= titleBar ||
+        !QGuiApplicationPrivate::instance()->isWindowBlocked(window))
+        return false;
+    return window->startSystemMove();
+}
+
 } // namespace
 
 struct ExposeEventInterceptor::Handler : QWindowSystemEventHandler
@@ -50,7 +114,7 @@ struct ExposeEventInterceptor::Handler : QWindowSystemEventHandler
             // Dropped: the unexposing event of a shown titled window that Qt regards as exposed.
             // Not when its X window was destroyed: kept exposed, it would go on drawing into a
             // window that is gone and that nobody sees. It is unexposed, and closed as its close
-            // button would close it, so that it can be opened again. (The frames that reach the
+            // button would close it, or made again (closeOrMakeAgain). (The frames that reach the
             // gone window before this, which the OpenGL driver of a software rasteriser does not
             // survive, are made safe by the executable's XGetGeometry: app/drawable_geometry.cpp.)
             if (window && qt_window_private(window)->exposed && !expose->isExposed && window->isVisible() &&
@@ -60,9 +124,12 @@ struct ExposeEventInterceptor::Handler : QWindowSystemEventHandler
                     return true;
                 qWarning().noquote() << "Window closed: its X window was destroyed by another program:"
                                      << window->title();
-                QMetaObject::invokeMethod(window, &QWindow::close, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    window, [window] { closeOrMakeAgain(window); }, Qt::QueuedConnection);
             }
         }
+        if (movedByItsTitleBar(event))
+            return true;
         QGuiApplicationPrivate::processWindowSystemEvent(event);
         return true;
     }

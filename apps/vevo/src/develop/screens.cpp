@@ -1,5 +1,7 @@
 #include "develop/screens.hpp"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,8 +9,11 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace Tavrin::Selvo::QtEx
 {
@@ -164,28 +169,164 @@ namespace
 constexpr auto keptAboveProperty = "keptAbove";
 constexpr auto raiserName = "aboveOtherWindows";
 
-// Raises its window again when another window of the application takes the keys while it shows. A
-// window manager raises the window a person clicks into over its siblings, whatever they are: a
-// main window that fills the screen without a frame is even stacked, with every window that
-// belongs to it, above the windows kept on top. A window manager may take the raise for an
-// activation and give the keys back as well, as to a question that keeps them until answered.
-class Raiser : public QObject
+// How high a window is kept: the modal window shown last, which holds the whole program until it
+// is answered, over everything else (a question kept above is never raised over a box or a window
+// that came modal after it); then a question that holds the whole program (a window kept above
+// and modal for the application), a pop-up or another window kept above over the ordinary windows,
+// and those where the window manager puts them.
+int keptRank(const QWindow* window)
+{
+    if (window == QGuiApplication::modalWindow())
+        return 3;
+    if (!window->property(keptAboveProperty).toBool())
+        return 0;
+    return window->modality() == Qt::ApplicationModal ? 2 : 1;
+}
+
+// The X connection of the application, or null off X11.
+xcb_connection_t* xConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The root window's list of the desktop's windows from the bottom up, which a window manager of
+// the common desktops (EWMH) writes anew each time it restacks them.
+constexpr char stackingName[] = "_NET_CLIENT_LIST_STACKING";
+
+xcb_atom_t stackingAtom(xcb_connection_t* connection)
+{
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (atom == XCB_ATOM_NONE)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, sizeof(stackingName) - 1, stackingName), nullptr);
+        if (reply)
+            atom = reply->atom;
+        std::free(reply);
+    }
+    return atom;
+}
+
+// The window manager's stacking of the windows on `root`, from the bottom up; empty where it keeps
+// none. One round trip to the server.
+QList<WId> stacking(xcb_connection_t* connection, xcb_window_t root)
+{
+    QList<WId> order;
+    const xcb_atom_t atom = stackingAtom(connection);
+    if (atom == XCB_ATOM_NONE)
+        return order;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, atom, XCB_ATOM_WINDOW, 0, 16384), nullptr);
+    if (reply && reply->format == 32)
+    {
+        const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_window_t));
+        order.reserve(count);
+        for (int i = 0; i < count; ++i)
+            order.append(windows[i]);
+    }
+    std::free(reply);
+    return order;
+}
+
+// Keeps its window above the application's other windows while it shows. A window manager raises
+// the window a person clicks into over its siblings, whatever they are, at the click that gives it
+// the keys and at every later one (a main window that fills the screen without a frame is even
+// stacked, with every window that belongs to it, above the windows kept on top); another program
+// may raise one of ours as well. So the window is raised again each time another window of the
+// application takes the keys, and each time the window manager restacks the desktop and a window
+// of the application kept lower lies above it. (The keys that a window blocked by a modal one gets
+// from the window manager Qt hands on to the modal window.) Raises that the window manager does
+// not follow are not asked again and again.
+class Raiser : public QObject, public QAbstractNativeEventFilter
 {
 public:
     explicit Raiser(QWindow* window) : QObject(window), m_window(window)
     {
         setObjectName(QLatin1String(raiserName));
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-                [this](QWindow* focus)
-                {
-                    if (focus && focus != m_window && m_window->isVisible() &&
-                        !focus->property(keptAboveProperty).toBool())
-                        m_window->raise();
-                });
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Raiser::focusMoved);
+        if (xcb_connection_t* connection = xConnection(); connection && stackingAtom(connection))
+            QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Raiser() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (m_restackSeen || !m_window->isVisible() || type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        xcb_connection_t* connection = xConnection();
+        if (!connection || notify->atom != stackingAtom(connection))
+            return false;
+        // Looked at once the events that came with it are handled: a restack rewrites the list
+        // several times over.
+        m_restackSeen = true;
+        m_root = notify->window;
+        QMetaObject::invokeMethod(this, &Raiser::restacked, Qt::QueuedConnection);
+        return false;
     }
 
 private:
+    void focusMoved(QWindow* focus)
+    {
+        if (!focus || focus == m_window || !m_window->isVisible())
+            return;
+        if (keptRank(focus) < keptRank(m_window))
+            m_window->raise();
+    }
+
+    void restacked()
+    {
+        m_restackSeen = false;
+        xcb_connection_t* connection = xConnection();
+        if (!connection || !m_window->isVisible() || !m_window->handle())
+            return;
+        const QList<WId> order = stacking(connection, m_root);
+        const qsizetype own = order.indexOf(m_window->winId());
+        if (own < 0)
+            return;
+        const int rank = keptRank(m_window);
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        const bool covered = std::any_of(windows.cbegin(), windows.cend(),
+                                         [&](const QWindow* other)
+                                         {
+                                             return other != m_window && other->isVisible() &&
+                                                    other->handle() && keptRank(other) < rank &&
+                                                    order.indexOf(other->winId()) > own;
+                                         });
+        if (!covered)
+        {
+            m_fruitless = 0;
+            return;
+        }
+        if (m_fruitless == 0 || m_fruitlessSince.hasExpired(1000))
+        {
+            m_fruitless = 0;
+            m_fruitlessSince.start();
+        }
+        if (++m_fruitless > maxFruitlessRaises)
+            return;
+        m_window->raise();
+    }
+
     QWindow* m_window;
+    bool m_restackSeen = false;
+    // The raises that found the window covered again, within a second of the first of them. A
+    // window manager that does not follow a raise (of a window it keeps under another layer)
+    // answers it with its stacking written anew at once; a person restacks a few times a second
+    // at most.
+    static constexpr int maxFruitlessRaises = 10;
+    int m_fruitless = 0;
+    QElapsedTimer m_fruitlessSince;
+    xcb_window_t m_root = 0;
 };
 
 } // namespace

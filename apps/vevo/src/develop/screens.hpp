@@ -30,8 +30,11 @@ void keepReachable(QWindow* window);
 
 // Keeps the window above the application's other windows while it shows (a question, a message, a
 // menu): each time another window of the application takes the keys, as the window manager raises
-// a window a person clicks into, the window is raised again; several kept above are raised in the
-// order they first showed. GUI thread.
+// a window a person clicks into, and each time the window manager restacks the desktop with
+// another window of the application above it (on X11 under a window manager that tells its
+// stacking), the window is raised again. A window that is modal for the application (a question
+// that holds the whole program) is kept above the other windows kept above as well. Several alike
+// are raised in the order they first showed. GUI thread.
 void keepAboveOtherWindows(QWindow* window);
 
 // Keeps every top-level window of the application within reach as keepReachable does, each time it

@@ -40,7 +40,14 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <exception>
+#include <limits>
+
+extern "C"
+{
+#include <libavformat/avformat.h>
+}
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
@@ -404,6 +411,26 @@ QUrl playableClipUrl(const QUrl& url)
         return copied;
     qWarning() << "The clip" << url << "cannot be played: no copy of it could be written";
     return {};
+}
+
+int clipLengthMs(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return 0;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, QFile::encodeName(url.toLocalFile()).constData(), nullptr, nullptr) != 0)
+        return 0;
+    // Most containers tell the length in their head; the others once their streams are looked at.
+    if (format->duration <= 0 && avformat_find_stream_info(format, nullptr) < 0)
+    {
+        avformat_close_input(&format);
+        return 0;
+    }
+    const int64_t length = format->duration;
+    avformat_close_input(&format);
+    return length > 0
+               ? int(std::min<int64_t>(length / (AV_TIME_BASE / 1000), std::numeric_limits<int>::max()))
+               : 0;
 }
 
 void VevoGui::updateCheckMessage(VersionChecker::UpdateChecker::Status status, const QString& message,

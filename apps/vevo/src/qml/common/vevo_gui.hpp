@@ -57,6 +57,10 @@ class VantorContext;
 // of the run's own, and played from there. Any other address comes back as it is; a clip of which
 // no copy can be written comes back empty (nothing to play).
 QUrl playableClipUrl(const QUrl& url);
+// The length of the clip at the address (playableClipUrl's copy of a resource's) in milliseconds,
+// as its file tells it, without a player; 0 where the file cannot be read or tells none. Reads the
+// file's head on the calling thread.
+int clipLengthMs(const QUrl& url);
 // A player a window made (QtEx::FilePlayer), ended as every player of the program ends
 // (QtEx::MediaTeardown::retire): cut off and deleted from the event loop, its pipeline stopped.
 void endWindowPlayer(QObject* player);
@@ -159,6 +163,8 @@ public:
     Q_INVOKABLE void keepOnScreen(QWindow* window) const;
     // The clip's address for a media player (playableClipUrl).
     Q_INVOKABLE QUrl playableUrl(const QUrl& url) const { return playableClipUrl(url); }
+    // The clip's length in milliseconds, 0 when unknown (clipLengthMs of playableClipUrl).
+    Q_INVOKABLE int clipLength(const QUrl& url) const { return clipLengthMs(playableClipUrl(url)); }
     // A player the windows made, ended as every player of the program ends (endWindowPlayer).
     Q_INVOKABLE void endPlayer(QObject* player) const { endWindowPlayer(player); }
 

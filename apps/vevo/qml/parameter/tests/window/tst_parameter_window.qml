@@ -34,16 +34,6 @@ Item {
         name: "ParameterWindow"
         when: windowShown
 
-        // The window offers its tutorial on first showing while it is wanted; declined, it leaves
-        // the window to the clicks of the tests.
-        function initTestCase() {
-            if (!SLSettings.parameterWindow.visibleTutorialVideo)
-                return
-            tryVerify(() => window.tutorialDialog.opened, 5000)
-            window.tutorialDialog.reject()
-            tryVerify(() => !window.tutorialDialog.visible, 5000)
-        }
-
         function test_titleAndTabs() {
             verify(window.paramCtx !== null)
             compare(window.title, "パラメータ設定 【%1】".arg(window.paramCtx.modelName))

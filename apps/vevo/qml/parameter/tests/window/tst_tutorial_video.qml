@@ -104,8 +104,8 @@ Item {
             const window = shown()
             const dialog = window.tutorialDialog
             tryVerify(() => dialog.opened, 5000)
-            // The question holds the loaded clip for its length.
-            verify(window.tutorialVideo.player !== null)
+            // The question reads the clip's length from its file: it makes no player.
+            compare(window.tutorialVideo.player, null)
             window.close()
             tryVerify(() => !window.visible, 5000)
             compare(window.tutorialVideo.player, null)

@@ -44,7 +44,6 @@
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
 using Tavrin::Selvo::Vevo::Testing::activated;
-using Tavrin::Selvo::Vevo::Testing::answerTutorialQuestion;
 using Tavrin::Selvo::Vevo::Testing::centreOf;
 using Tavrin::Selvo::Vevo::Testing::clickSettled;
 using Tavrin::Selvo::Vevo::Testing::differingPixels;
@@ -324,7 +323,6 @@ TEST_F(KeptChoicesTest, EveryChoiceReachesTheFileWithinThreeSeconds)
         clickSettled(main, entry);
         QQuickWindow* settings = newWindow(before);
         ASSERT_NE(settings, nullptr);
-        answerTutorialQuestion(settings);
         QQuickItem* lipSyncSwitch = waitForItem(settings, QStringLiteral("lipSyncSwitch"));
         ASSERT_NE(lipSyncSwitch, nullptr);
         ASSERT_TRUE(

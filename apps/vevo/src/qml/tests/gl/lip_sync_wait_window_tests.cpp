@@ -25,7 +25,6 @@
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
 using Tavrin::Selvo::Vevo::Testing::activated;
-using Tavrin::Selvo::Vevo::Testing::answerTutorialQuestion;
 using Tavrin::Selvo::Vevo::Testing::clickSettled;
 using Tavrin::Selvo::Vevo::Testing::findItem;
 using Tavrin::Selvo::Vevo::Testing::newWindow;
@@ -96,7 +95,6 @@ TEST_F(LipSyncWaitWindowTest, AChoiceThatWaitsForItsMicrophoneShowsOnAndIsSwitch
     QQuickWindow* settings = newWindow(before);
     ASSERT_NE(settings, nullptr);
     ASSERT_TRUE(activated(settings));
-    answerTutorialQuestion(settings);
     QQuickItem* lipSyncSwitch = waitForItem(settings, QStringLiteral("lipSyncSwitch"));
     ASSERT_NE(lipSyncSwitch, nullptr);
     EXPECT_TRUE(lipSyncSwitch->property("checked").toBool());

@@ -211,9 +211,10 @@ protected:
     FirstStartTest() { keepTips = true; }
 };
 
-// The first start's tips, and the reset question that Escape asks over them, take no key first: a
-// window shortcut typed on the X server (F2) opens the option window over either, as it does
-// under a tooltip.
+// The first start's tips take no key first: a window shortcut typed on the X server (F2) opens the
+// option window over them, as it does under a tooltip. The reset question that Escape asks over
+// them holds the program until it is answered: F2 typed then opens nothing, and once Escape has
+// put the question away it opens the window again.
 TEST_F(FirstStartTest, AWindowShortcutOpensItsWindowOverTheTipsAndAQuestion)
 {
     auto* tips = window->findChild<QQuickItem*>(QStringLiteral("tipsOverlay"));
@@ -236,9 +237,21 @@ TEST_F(FirstStartTest, AWindowShortcutOpensItsWindowOverTheTipsAndAQuestion)
     optionsByKey("the tips");
     ASSERT_TRUE(type(QStringLiteral("Escape")));
     ASSERT_TRUE(QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 5000));
-    optionsByKey("the question");
+    auto* asked = question->property("host").value<QQuickWindow*>();
+    ASSERT_NE(asked, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([asked] { return QGuiApplication::focusWindow() == asked; }, 10000))
+        << "the question came without the keys";
+    const QList<QQuickWindow*> before = shownWindows();
+    // The keys reach the program in the order typed: F2 is handled once Escape has put the question
+    // away.
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("F2"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000))
+        << "Escape left the question";
+    for (QQuickWindow* shown : shownWindows())
+        EXPECT_TRUE(before.contains(shown))
+            << "F2 opened " << shown->title().toStdString() << " while the question waited";
     EXPECT_TRUE(tips->isVisible());
-    EXPECT_TRUE(question->property("visible").toBool()) << "the question is answered by its own buttons";
+    optionsByKey("the tips once the question is answered");
 }
 
 // The settings menu's editor link entry, with the link off: its name reads as brightly as the

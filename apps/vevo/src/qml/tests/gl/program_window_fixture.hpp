@@ -145,29 +145,6 @@ inline bool activated(QQuickWindow* window)
                            vevo::testsupport::windowPatienceMs);
 }
 
-// The parameter window asks once whether to play its tutorial clip, as soon as it knows the clip's
-// length, which may take a while; until answered, the question (modal in that window) takes the
-// next click there. It is answered with Escape, as a person who came for the settings does.
-inline void answerTutorialQuestion(QQuickWindow* shown)
-{
-    QObject* timer = shown->findChild<QObject*>(QStringLiteral("tutorialTimer"));
-    QObject* question = shown->findChild<QObject*>(QStringLiteral("tutorialDialog"));
-    if (!timer || !question)
-        return;
-    (void)QTest::qWaitFor(
-        [&]
-        {
-            return !timer->property("running").toBool() && !question->property("waiting").toBool() &&
-                   (!question->property("visible").toBool() || question->property("opened").toBool());
-        },
-        10000);
-    if (!question->property("visible").toBool())
-        return;
-    (void)activated(shown);
-    QTest::keyClick(shown, Qt::Key_Escape);
-    (void)QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, 5000);
-}
-
 // "RootWindow" and the number of the scene at `index` in the hub's list.
 inline QString windowName(VevoCore& hub, int index)
 {
@@ -185,13 +162,17 @@ inline QQuickWindow* rootWindow(QQmlApplicationEngine& engine, const QString& na
     return nullptr;
 }
 
-// A sign-in page that is ready at once; the test emits signedIn itself.
+// A sign-in page that is ready at once; the test emits signedIn itself. `typed`: the sign-in was
+// typed into the page, whose credential waits for the answer whether to fill it in next time.
 class ScriptedSignIn : public AccountService
 {
 public:
     void load(QSize) override { QTimer::singleShot(0, this, &AccountService::ready); }
     void checkSavedSignIn(const SavedSignIn&) override {}
     void signOut() override {}
+    bool credentialAwaitsAnswer() const override { return typed; }
+
+    bool typed = false;
 };
 
 class ProgramWindowTest : public HubTest

@@ -3,7 +3,8 @@
 // belongs to when a person clicks on the main window; a window's shortcut, typed on the X server,
 // opens the window its button opens, the background window with its list; a question the main
 // window asks (the save question, the reset question, the question whether to leave a room on the
-// relay stand-in) stands above the tool windows, also after a click into one of them; the tracking
+// relay stand-in) holds the whole program until it is answered: it stands above the tool windows
+// whatever is clicked or raised, and no window takes a click or a key meanwhile; the tracking
 // menu, its lists, the buttons' names and the message area show above a tool window that lies
 // across their place, a failure told there stays until its cross is clicked, and neither the
 // message area nor the buttons' names take the keys from a window a person types in, nor a click
@@ -11,6 +12,7 @@
 // shortcut table stops recording on a click elsewhere and on Escape.
 #include "app_environment.hpp"
 #include "collaboration/collaboration_manager.hpp"
+#include "develop/dialogs.hpp"
 #include "qml/common/library_contexts.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "settings/settings.hpp"
@@ -23,9 +25,13 @@
 #include <vevo/testsupport/patience.hpp>
 #include <vevo/testsupport/window_manager.hpp>
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
@@ -36,7 +42,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -122,14 +132,94 @@ bool drawnOnTheScreen(QQuickWindow* shown)
     return alike * 10 >= qint64(place.width()) * place.height() * 9;
 }
 
-// Whether the window had the keys since `focused` began: the question it clicked beside may take
-// them back at once.
-bool gotTheKeys(const QSignalSpy& focused, const QWindow* window)
+// What the X server tells the test process: the presses of a pointer button on one of its windows,
+// and each time the window manager writes its stacking of the desktop's windows anew on the root
+// window. The window manager takes each press on a client first: once the client gets it, the
+// manager has handled it (raised the window, given it the keys) and written the stacking that
+// follows. A window that a modal window blocks gets the press as any other, and Qt drops it there.
+// The presses come as events of the X Input extension where Qt asks for those, else as core events.
+class XEvents : public QAbstractNativeEventFilter
 {
-    return std::any_of(focused.cbegin(), focused.cend(),
-                       [window](const QList<QVariant>& change)
-                       { return change.value(0).value<QWindow*>() == window; });
-}
+public:
+    explicit XEvents(const QWindow* window) : m_window(xcb_window_t(window->winId()))
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (connection)
+        {
+            constexpr char extension[] = "XInputExtension";
+            xcb_query_extension_reply_t* input = xcb_query_extension_reply(
+                connection, xcb_query_extension(connection, sizeof(extension) - 1, extension), nullptr);
+            m_input = input && input->present ? input->major_opcode : 0;
+            std::free(input);
+            constexpr char stacking[] = "_NET_CLIENT_LIST_STACKING";
+            xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, sizeof(stacking) - 1, stacking), nullptr);
+            m_stacking = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(atom);
+        }
+        qApp->installNativeEventFilter(this);
+    }
+    ~XEvents() override { qApp->removeNativeEventFilter(this); }
+    XEvents(const XEvents&) = delete;
+    XEvents& operator=(const XEvents&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const int kind = event->response_type & 0x7f;
+        if (kind == XCB_BUTTON_PRESS &&
+            reinterpret_cast<const xcb_button_press_event_t*>(event)->event == m_window)
+            ++presses;
+        if (kind == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == m_stacking)
+            ++restacks;
+        if (kind == XCB_GE_GENERIC && m_input != 0 &&
+            reinterpret_cast<const xcb_ge_generic_event_t*>(event)->extension == m_input)
+        {
+            // An input device event: its type at byte 8, the window it is for at byte 24 (XI 2).
+            const auto* bytes = reinterpret_cast<const uchar*>(event);
+            quint16 eventType = 0;
+            xcb_window_t window = 0;
+            std::memcpy(&eventType, bytes + 8, sizeof(eventType));
+            std::memcpy(&window, bytes + 24, sizeof(window));
+            constexpr quint16 buttonPress = 4;
+            if (eventType == buttonPress && window == m_window)
+                ++presses;
+        }
+        return false;
+    }
+
+    int presses = 0;
+    int restacks = 0;
+
+private:
+    xcb_window_t m_window;
+    quint8 m_input = 0;
+    xcb_atom_t m_stacking = XCB_ATOM_NONE;
+};
+
+// Counts the releases of one key that reach a window of the test process.
+class KeyReleases : public QObject
+{
+public:
+    explicit KeyReleases(int key) : m_key(key) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && watched->isWindowType() &&
+            static_cast<QKeyEvent*>(event)->key() == m_key)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+
+private:
+    int m_key;
+};
 
 bool isInsideOf(const QQuickItem* item, const QQuickItem* ancestor)
 {
@@ -155,16 +245,19 @@ QPoint insideOf(const QWindow* tool, const QWindow* other)
     return {};
 }
 
+// A person's click at a point of the window `tool`, once the window manager has handled it and the
+// window got it; whether it did.
+bool clickedInto(const QWindow* tool, const QPoint& at)
+{
+    XEvents seen(tool);
+    return !at.isNull() && clickAt(at) && QTest::qWaitFor([&] { return seen.presses > 0; }, windowPatienceMs);
+}
+
 // A person's click into the tool window beside the question shown in `asked`, near the foot of
-// its content, where the window manager raises the tool window as it gives it the keys; whether
-// the click reached it.
+// its content, where the window manager raises the tool window; whether the click reached it.
 bool clickIntoBeside(const QWindow* tool, const QWindow* asked)
 {
-    const QPoint into = insideOf(tool, asked);
-    if (into.isNull())
-        return false;
-    QSignalSpy focused(qGuiApp, &QGuiApplication::focusWindowChanged);
-    return clickAt(into) && QTest::qWaitFor([&] { return gotTheKeys(focused, tool); }, windowPatienceMs);
+    return clickedInto(tool, insideOf(tool, asked));
 }
 
 // The tool window moved to `laid` as a person drags it, until `there` holds:
@@ -310,11 +403,307 @@ TEST_F(ToolWindowTest, TheBackgroundWindowByItsShortcutListsTheBackgrounds)
     EXPECT_TRUE(QTest::qWaitFor(rowsShown, windowPatienceMs)) << "the button's window lists nothing";
 }
 
-// The main window closed through the window manager while a tool window lies over its middle, with
-// a model's settings edited: the save question stands above the tool window, and stays there after
-// a click into the tool window, where a person's click on its Cancel button answers it, and the
-// main window stays.
-TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolWindow)
+namespace
+{
+
+// How a case brings up the main window's question.
+enum class Asked
+{
+    // The main window's close button while a model's settings hold an edit: "Confirm save".
+    SaveOnClosing,
+    // Escape, the reset shortcut, typed on the main window: "Reset position, …".
+    Reset,
+};
+
+struct HeldCase
+{
+    const char* name;
+    Asked asked;
+};
+
+} // namespace
+
+class HeldQuestionTest : public ToolWindowTest, public ::testing::WithParamInterface<HeldCase>
+{
+};
+
+// A question of the main window holds the whole program until it is answered, as a message box
+// does, beside the effect window opened before it: three clicks into the effect window, on its
+// colour correction switch, leave the question above the effect window, whole in sight and with the
+// keys, and the switch as it was; so do another scene's main window opened meanwhile and each window
+// raised by another program (`xdotool windowraise`), and a Space typed then switches nothing. A box
+// that tells a failure meanwhile stands above the question until its OK is clicked. The question's
+// own button, clicked, answers it (Cancel for the save question: the main window stays, its edit kept), and
+// the switch then takes a click again.
+TEST_P(HeldQuestionTest, TheQuestionStaysAboveTheEffectWindowAndNoWindowTakesAClickUntilAnswered)
+{
+    const Asked asked = GetParam().asked;
+    QPointer<Framework::VevoSettings> edited;
+    QTemporaryDir folder;
+    if (asked == Asked::SaveOnClosing)
+    {
+        ASSERT_TRUE(folder.isValid());
+        const QString file =
+            AppEnvironment::copySampleAs(folder.filePath(QStringLiteral("Edited")), QStringLiteral("Edited"));
+        auto added = hub->currentScene()->addModel(QUrl::fromLocalFile(file));
+        ASSERT_TRUE(added.has_value());
+        edited = added.value()->vevoSettings();
+        edited->setEdited(true);
+        auto* context = window->property("mainCtx").value<QObject*>();
+        ASSERT_NE(context, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([context] { return context->property("hasLocalModel").toBool(); },
+                                    windowPatienceMs));
+    }
+    // The notes on modifying models, which the effect window's button also opens, ticked away before.
+    contents->setProperty("modelCopyrightHelpDisabled", true);
+    QQuickWindow* effects = openFromButton(QStringLiteral("effectButton"));
+    ASSERT_NE(effects, nullptr);
+    ASSERT_EQ(effects->objectName().toStdString(), "effectWindow");
+    ASSERT_TRUE(QTest::qWaitFor([effects] { return effects->frameMargins().top() > 0; }, windowPatienceMs));
+    QQuickItem* toggle = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            toggle = shownItemNamed(effects, QStringLiteral("colorCorrectionSwitch"));
+            return toggle && toggle->isEnabled() && toggle->width() > 0;
+        },
+        windowPatienceMs))
+        << "the effect window shows no colour correction switch";
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(toggle));
+    const bool before = toggle->property("checked").toBool();
+
+    QObject* question = nullptr;
+    if (asked == Asked::SaveOnClosing)
+    {
+        QQuickItem* close = findItem(window->contentItem(), QStringLiteral("closeButton"));
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(clickAt(middleOnScreen(close)));
+        question = window->findChild<QObject*>(QStringLiteral("singleSaveCheckWindow"));
+    }
+    else
+    {
+        ASSERT_TRUE(clickMainBeside(effects));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
+    }
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return question->property("opened").toBool(); }, windowPatienceMs))
+        << "nothing was asked";
+    auto* shown = question->property("host").value<QQuickWindow*>();
+    ASSERT_NE(shown, nullptr);
+    // Above the effect window (and every other window shown), wholly in sight, with the keys.
+    QList<QWindow*> others{effects};
+    const auto held = [&]
+    {
+        return shown->isExposed() && QGuiApplication::focusWindow() == shown &&
+               std::all_of(others.cbegin(), others.cend(),
+                           [&](const QWindow* other) { return stackedAbove(shown, other); }) &&
+               drawnOnTheScreen(shown);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(held, windowPatienceMs))
+        << "the question did not settle above the effect window";
+    QQuickItem* answer = questionButton(question, asked == Asked::SaveOnClosing ? QStringLiteral("Cancel")
+                                                                                : QStringLiteral("OK"));
+    ASSERT_NE(answer, nullptr);
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(answer)) << "the question does not stand still";
+
+    // On the switch's text, off the question, which may lie over the switch's left.
+    const QPoint onSwitch =
+        toggle->mapToGlobal(QPointF(toggle->width() - 10, toggle->height() / 2)).toPoint();
+    ASSERT_FALSE(shown->frameGeometry().contains(onSwitch));
+    for (int click = 1; click <= 3; ++click)
+    {
+        SCOPED_TRACE(testing::Message() << "click " << click << " into the effect window");
+        ASSERT_TRUE(clickedInto(effects, onSwitch)) << "the click did not reach the effect window";
+        EXPECT_TRUE(QTest::qWaitFor(held, windowPatienceMs))
+            << "the question lies under the effect window, or lost the keys to it";
+        EXPECT_EQ(toggle->property("checked").toBool(), before)
+            << "the click switched the effect window's switch";
+        ASSERT_TRUE(question->property("visible").toBool()) << "the click put the question away";
+    }
+    // Another scene's main window, opened meanwhile (its window belongs to no other), and then each
+    // window raised by another program: the window manager stacks them anew, and the question goes
+    // above them again.
+    hub->addScene();
+    QQuickWindow* second = rootWindow(engine, windowName(*hub, 1));
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([second] { return second->isExposed(); }, windowPatienceMs));
+    others << second;
+    EXPECT_TRUE(QTest::qWaitFor(held, windowPatienceMs)) << "the new window covers the question";
+    for (QWindow* raised : QList<QWindow*>{effects, second})
+    {
+        SCOPED_TRACE(raised->objectName().toStdString() + " raised by another program");
+        XEvents seen(raised);
+        ASSERT_TRUE(xdotool({QStringLiteral("windowraise"), QString::number(raised->winId())}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.restacks > 0; }, windowPatienceMs))
+            << "the window manager did not restack the windows";
+        EXPECT_TRUE(QTest::qWaitFor(held, windowPatienceMs)) << "the raised window covers the question";
+    }
+    second->close();
+    ASSERT_TRUE(QTest::qWaitFor([second] { return !second->isVisible(); }, windowPatienceMs));
+    others.removeAll(second);
+    {
+        // A failure told meanwhile, in one of the program's boxes, which are modal too: the box
+        // stands above the question, also after a click into the effect window, and once its OK
+        // is clicked the question holds the program again.
+        const QPointer<QMessageBox> box =
+            QtEx::showWarningBox(QStringLiteral("Error"), QStringLiteral("Told while the question waits"));
+        ASSERT_TRUE(box);
+        const auto boxOnTop = [&]
+        {
+            QWindow* boxWindow = box ? box->windowHandle() : nullptr;
+            return boxWindow && boxWindow->isExposed() && QGuiApplication::focusWindow() == boxWindow &&
+                   stackedAbove(boxWindow, shown);
+        };
+        ASSERT_TRUE(QTest::qWaitFor(boxOnTop, windowPatienceMs)) << "the box came under the question";
+        ASSERT_TRUE(clickedInto(effects, onSwitch));
+        EXPECT_TRUE(QTest::qWaitFor(boxOnTop, windowPatienceMs)) << "the question went over the box";
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(clickAt(ok->mapToGlobal(ok->rect().center())));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !box || !box->isVisible(); }, windowPatienceMs))
+            << "the click on OK left the box";
+        EXPECT_TRUE(QTest::qWaitFor(held, windowPatienceMs)) << "the question lost the program after the box";
+        EXPECT_EQ(toggle->property("checked").toBool(), before);
+    }
+    {
+        // The keys go to the question, not to the switch the clicks fell on.
+        KeyReleases spaces(Qt::Key_Space);
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("space")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spaces.count > 0; }, windowPatienceMs));
+        EXPECT_EQ(toggle->property("checked").toBool(), before) << "a Space reached the effect window";
+        EXPECT_TRUE(question->property("visible").toBool());
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor(held, windowPatienceMs));
+    ASSERT_TRUE(clickAt(middleOnScreen(answer)));
+    EXPECT_TRUE(
+        QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, windowPatienceMs))
+        << "the click on the question's button did not reach it";
+    if (asked == Asked::SaveOnClosing)
+    {
+        EXPECT_TRUE(window->isVisible()) << "Cancel closed the main window";
+        ASSERT_TRUE(edited);
+        EXPECT_TRUE(edited->isEdited());
+    }
+    // Answered, the program takes clicks again.
+    ASSERT_TRUE(clickedInto(effects, onSwitch));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return toggle->property("checked").toBool() != before; }, windowPatienceMs))
+        << "the switch takes no click after the answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, HeldQuestionTest,
+                         ::testing::Values(HeldCase{"SaveOnClosing", Asked::SaveOnClosing},
+                                           HeldCase{"Reset", Asked::Reset}),
+                         [](const ::testing::TestParamInfo<HeldCase>& info) { return info.param.name; });
+
+namespace
+{
+
+// A key typed on the question, once Tab has moved the focus to a control, and what answers it.
+struct KeyCase
+{
+    const char* name;
+    // The auto-fill question of a sign-in typed into the sign-in page, else the reset question.
+    bool autoFill;
+    // The text of the button or check box that Tab moves the focus to first, or empty for none.
+    const char* focused;
+    const char* key;
+    // Whether the question was accepted, else rejected.
+    bool accepted;
+};
+
+} // namespace
+
+class QuestionKeyTest : public ToolWindowTest, public ::testing::WithParamInterface<KeyCase>
+{
+protected:
+    QuestionKeyTest() { service->typed = GetParam().autoFill; }
+};
+
+// As a message box does, a question of the main window answers Return and Enter with the focused
+// button, or with its default one (its button that accepts) while the focus is on none or on a
+// check box, and Escape with its cancel: the auto-fill question after a sign-in typed into the
+// sign-in page (its answer kept in the settings), and the reset question that Escape asks, whose
+// "Do not show next time" box Return leaves as it was.
+TEST_P(QuestionKeyTest, ReturnAndEnterPressTheFocusedOrTheDefaultButtonAndEscapeCancels)
+{
+    const KeyCase& typed = GetParam();
+    QObject* question = nullptr;
+    if (typed.autoFill)
+    {
+        question = window->findChild<QObject*>(QStringLiteral("savePasswordDialog"));
+    }
+    else
+    {
+        ASSERT_TRUE(focusMain());
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+        question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
+    }
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return question->property("opened").toBool(); }, windowPatienceMs))
+        << "nothing was asked";
+    auto* asked = question->property("host").value<QQuickWindow*>();
+    ASSERT_NE(asked, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([asked] { return QGuiApplication::focusWindow() == asked; }, windowPatienceMs))
+        << "the question came without the keys";
+    QSignalSpy accepted(question, SIGNAL(accepted()));
+    QSignalSpy rejected(question, SIGNAL(rejected()));
+    QObject* box = question->findChild<QObject*>(QStringLiteral("dontAskAgain"));
+
+    const auto focusedText = [asked]
+    {
+        const QQuickItem* focus = asked->activeFocusItem();
+        return focus && focus->inherits("QQuickAbstractButton") ? focus->property("text").toString()
+                                                                : QString();
+    };
+    // Tab, as a person presses it until the focus frame stands on the control.
+    const QString wanted = QLatin1String(typed.focused);
+    for (int tab = 0; tab < 6 && focusedText() != wanted; ++tab)
+    {
+        const QString before = focusedText();
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Tab")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focusedText() != before; }, windowPatienceMs))
+            << "Tab left the focus on \"" << before.toStdString() << "\"";
+    }
+    ASSERT_EQ(focusedText(), wanted);
+    ASSERT_TRUE(xdotool({QStringLiteral("key"), QLatin1String(typed.key)}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, windowPatienceMs))
+        << typed.key << " left the question open";
+    EXPECT_EQ(accepted.count(), typed.accepted ? 1 : 0);
+    EXPECT_EQ(rejected.count(), typed.accepted ? 0 : 1);
+    if (typed.autoFill)
+    {
+        EXPECT_EQ(hub->settings()->savePasswordEnabled(), typed.accepted ? 1 : 0);
+    }
+    if (box)
+    {
+        EXPECT_FALSE(box->property("checked").toBool()) << "Return ticked the box it stood on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, QuestionKeyTest,
+                         ::testing::Values(KeyCase{"Return", true, "", "Return", true},
+                                           KeyCase{"ReturnOnYes", true, "Yes", "Return", true},
+                                           KeyCase{"ReturnOnNo", true, "No", "Return", false},
+                                           KeyCase{"KeypadEnter", true, "", "KP_Enter", true},
+                                           KeyCase{"Escape", true, "", "Escape", false},
+                                           KeyCase{"ReturnOnTheCheckBox", false, "Do not show next time",
+                                                   "Return", true},
+                                           KeyCase{"ReturnOnCancel", false, "Cancel", "Return", false}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+// Another program destroys the main window's X window (`xdotool windowclose`) while a model's
+// settings hold an edit and the background window is open: the close that follows asks "Confirm
+// save" over the main window, which is made again with the background window; Cancel, clicked,
+// leaves the main window shown and drawing, edit and all, where its close button asks again, and
+// "Do not save" then closes it.
+TEST_F(ToolWindowTest, AMainWindowWhoseXWindowAnotherProgramDestroyedIsMadeAgainWhenItsCloseIsCancelled)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -322,68 +711,70 @@ TEST_F(ToolWindowTest, TheSaveQuestionOfAClosingMainWindowStandsAboveAnOpenToolW
         AppEnvironment::copySampleAs(folder.filePath(QStringLiteral("Edited")), QStringLiteral("Edited"));
     auto added = hub->currentScene()->addModel(QUrl::fromLocalFile(file));
     ASSERT_TRUE(added.has_value());
-    added.value()->vevoSettings()->setEdited(true);
+    QPointer<Framework::VevoSettings> edited = added.value()->vevoSettings();
+    edited->setEdited(true);
     auto* context = window->property("mainCtx").value<QObject*>();
     ASSERT_NE(context, nullptr);
     ASSERT_TRUE(
         QTest::qWaitFor([context] { return context->property("hasLocalModel").toBool(); }, windowPatienceMs));
-
-    QQuickWindow* tool = openFromButton(QStringLiteral("backgroundButton"));
-    ASSERT_NE(tool, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([tool] { return QGuiApplication::focusWindow() == tool; }, windowPatienceMs));
-    ASSERT_TRUE(tool->frameGeometry().intersects(window->geometry()));
     QObject* question = window->findChild<QObject*>(QStringLiteral("singleSaveCheckWindow"));
     ASSERT_NE(question, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            if (!question->property("opened").toBool())
-                QProcess::execute(QStringLiteral("wmctrl"),
-                                  {QStringLiteral("-ic"), QString::number(window->winId())});
-            return QTest::qWaitFor([question] { return question->property("opened").toBool(); }, 1000);
-        },
-        windowPatienceMs))
-        << "the close asked nothing";
-    EXPECT_EQ(question->property("title").toString(), QStringLiteral("Confirm save"));
-
-    // Where the question is drawn: above the tool window in the window manager's stacking.
-    auto* cancel = question->findChild<QQuickItem*>(QStringLiteral("cancelButton"));
-    ASSERT_NE(cancel, nullptr);
-    QQuickWindow* shown = cancel->window();
+    auto* shown = question->property("host").value<QQuickWindow*>();
     ASSERT_NE(shown, nullptr);
-    const auto above = [&]
+    QQuickWindow* backgrounds = openFromButton(QStringLiteral("backgroundButton"));
+    ASSERT_NE(backgrounds, nullptr);
+    const QPointer<QQuickWindow> main = window;
+    QSignalSpy closed(window, SIGNAL(closed()));
+
+    const WId destroyed = window->winId();
+    ASSERT_TRUE(xdotool({QStringLiteral("windowclose"), QString::number(destroyed)}));
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return question->property("opened").toBool(); }, windowPatienceMs))
+        << "the close asked nothing";
+    // Over a main window of a new X window, both in sight.
+    const auto madeAgain = [&]
     {
-        const QList<WId> order = stacking();
-        return order.contains(tool->winId()) && order.indexOf(shown->winId()) > order.indexOf(tool->winId());
+        return main && main->isVisible() && main->handle() && main->winId() != destroyed &&
+               main->isExposed() && shown->isExposed() && stackedAbove(shown, main) &&
+               drawnOnTheScreen(shown);
     };
-    EXPECT_TRUE(QTest::qWaitFor(above, windowPatienceMs)) << "the question lies under the tool window";
-    // The question as a person sees it before the click: over the tool window, whole, with the
-    // keys. A click while it still comes would be followed by its own raise.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            return shown->isExposed() && QGuiApplication::focusWindow() == shown &&
-                   shown->geometry().intersects(tool->frameGeometry()) && drawnOnTheScreen(shown);
-        },
-        windowPatienceMs))
-        << "the question did not settle over the tool window";
-    // A click into the tool window, which the window manager raises with the keys it gives it,
-    // leaves the question above it, unanswered and in sight.
-    ASSERT_TRUE(clickIntoBeside(tool, shown)) << "the click did not reach the tool window";
-    EXPECT_TRUE(QTest::qWaitFor(above, windowPatienceMs))
-        << "a click into the tool window put the question under it";
-    EXPECT_TRUE(QTest::qWaitFor([shown] { return drawnOnTheScreen(shown); }, windowPatienceMs))
-        << "the question's buttons are covered";
-    EXPECT_TRUE(question->property("visible").toBool());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return shown->isExposed() && cancel->width() > 0 && cancel->isVisible(); }, windowPatienceMs));
-    const QPoint at = cancel->mapToGlobal(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint();
-    ASSERT_TRUE(clickAt(at));
-    EXPECT_TRUE(
+    ASSERT_TRUE(QTest::qWaitFor(madeAgain, windowPatienceMs)) << "the main window was not made again";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [backgrounds] { return backgrounds->isVisible() && backgrounds->isExposed(); }, windowPatienceMs))
+        << "the background window did not come back with the main window";
+    QQuickItem* cancel = questionButton(question, QStringLiteral("Cancel"));
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(cancel));
+    ASSERT_TRUE(clickAt(middleOnScreen(cancel)));
+    ASSERT_TRUE(
         QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, windowPatienceMs))
         << "the click on Cancel did not reach the question";
-    EXPECT_TRUE(window->isVisible()) << "Cancel closed the main window";
-    EXPECT_TRUE(added.value()->vevoSettings()->isEdited());
+
+    // The main window stays, drawing, with its edit, under the background window, which is then
+    // closed.
+    ASSERT_TRUE(main && main->isVisible()) << "Cancel left no main window";
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stackedAbove(backgrounds, main); }, windowPatienceMs));
+    backgrounds->close();
+    ASSERT_TRUE(QTest::qWaitFor([backgrounds] { return !backgrounds->isVisible(); }, windowPatienceMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return main->isExposed() && drawnOnTheScreen(main); }, windowPatienceMs))
+        << "the main window is not in sight";
+    ASSERT_TRUE(edited);
+    EXPECT_TRUE(edited->isEdited());
+    // It takes clicks: its close button asks again, and "Do not save" closes it.
+    QQuickItem* close = findItem(main->contentItem(), QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(clickAt(middleOnScreen(close)));
+    ASSERT_TRUE(
+        QTest::qWaitFor([question] { return question->property("opened").toBool(); }, windowPatienceMs))
+        << "the close button of the main window made again asked nothing";
+    QQuickItem* discard = questionButton(question, QStringLiteral("Do not save"));
+    ASSERT_NE(discard, nullptr);
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(discard));
+    ASSERT_TRUE(clickAt(middleOnScreen(discard)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, windowPatienceMs))
+        << "Do not save did not close the main window";
 }
 
 // A person in a room of the relay stand-in, made with the room window (the collaboration button, a
@@ -547,42 +938,45 @@ TEST_F(ToolWindowTest, TheLeaveRoomQuestionOfAClosingMainWindowStandsAboveEveryW
         << "Leave kept the main window";
 }
 
-// Escape, the reset shortcut, typed on the main window beside the open effect window asks whether to
-// reset; a click into the effect window, which raises that window, leaves the question above it,
-// where a person's click on OK answers it.
-TEST_F(ToolWindowTest, TheResetQuestionStaysAboveTheEffectWindowAfterAClickIntoIt)
+// The parameter window, opened for the first time in the run, offers its tutorial clip as it opens
+// and holds nothing: a click at once on the switch of the movement's detail ("Invert movement")
+// switches it, and so does the next click, once the offer has come; a click beside the offer puts it
+// away for now.
+TEST_F(ToolWindowTest, TheParameterWindowsTutorialOfferTakesNoClickMeantForTheWindow)
 {
-    // The notes on modifying models, which the effect window's button also opens, ticked away before.
-    contents->setProperty("modelCopyrightHelpDisabled", true);
-    QQuickWindow* effects = openFromButton(QStringLiteral("effectButton"));
-    ASSERT_NE(effects, nullptr);
-    ASSERT_EQ(effects->objectName().toStdString(), "effectWindow");
-    ASSERT_TRUE(QTest::qWaitFor([effects] { return effects->frameMargins().top() > 0; }, windowPatienceMs));
-    ASSERT_TRUE(clickMainBeside(effects));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
-    QObject* question = window->findChild<QObject*>(QStringLiteral("resetModelDialog"));
-    ASSERT_NE(question, nullptr);
-    ASSERT_TRUE(
-        QTest::qWaitFor([question] { return question->property("opened").toBool(); }, windowPatienceMs))
-        << "Escape asked nothing";
-    auto* asked = question->property("host").value<QQuickWindow*>();
-    ASSERT_NE(asked, nullptr);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return asked->isExposed() && stackedAbove(asked, effects); }, windowPatienceMs))
-        << "the question lies under the effect window";
+    QQuickWindow* parameters = openFromButton(QStringLiteral("parameterButton"));
+    ASSERT_NE(parameters, nullptr);
+    QObject* offer = parameters->findChild<QObject*>(QStringLiteral("tutorialDialog"));
+    ASSERT_NE(offer, nullptr);
+    QSignalSpy opened(offer, SIGNAL(opened()));
+    const bool openAlready = offer->property("opened").toBool();
+    QQuickItem* invert = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            invert = shownItemNamed(parameters, QStringLiteral("invertSwitch"));
+            return invert && invert->isEnabled() && invert->width() > 0;
+        },
+        windowPatienceMs))
+        << "the parameter window shows no switch to invert the movement";
+    ASSERT_TRUE(vevo::testsupport::waitUntilStill(invert));
+    const QPoint onSwitch = middleOnScreen(invert);
+    if (auto* frame = offer->property("background").value<QQuickItem*>(); frame && frame->isVisible())
+        ASSERT_FALSE(QRectF(frame->mapToGlobal(QPointF(0, 0)), frame->size()).contains(onSwitch))
+            << "the offer lies over the switch";
 
-    ASSERT_TRUE(clickIntoBeside(effects, asked)) << "the click did not reach the effect window";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stackedAbove(asked, effects); }, windowPatienceMs))
-        << "the click into the effect window put the question under it";
-    EXPECT_TRUE(QTest::qWaitFor([asked] { return drawnOnTheScreen(asked); }, windowPatienceMs))
-        << "the question is not wholly in sight";
-
-    QQuickItem* ok = questionButton(question, QStringLiteral("OK"));
-    ASSERT_NE(ok, nullptr);
-    ASSERT_TRUE(clickAt(middleOnScreen(ok)));
+    const bool before = invert->property("checked").toBool();
+    ASSERT_TRUE(clickAt(onSwitch));
     EXPECT_TRUE(
-        QTest::qWaitFor([question] { return !question->property("visible").toBool(); }, windowPatienceMs))
-        << "the click on OK did not reach the question";
+        QTest::qWaitFor([&] { return invert->property("checked").toBool() != before; }, windowPatienceMs))
+        << "the click at once did not reach the switch";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openAlready || opened.count() > 0; }, windowPatienceMs))
+        << "the window offered no tutorial";
+    ASSERT_TRUE(clickAt(onSwitch));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return invert->property("checked").toBool() == before; }, windowPatienceMs))
+        << "the click after the offer came did not reach the switch";
+    EXPECT_FALSE(offer->property("visible").toBool()) << "a click beside the offer left it";
 }
 
 // The parameter window, as a person lays it across the left of the main window where the tracking

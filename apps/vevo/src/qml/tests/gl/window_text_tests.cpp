@@ -486,7 +486,6 @@ protected:
         QStringList faults = placementFaultsOf(shown, name);
         (void)activated(shown);
         QTest::qWait(300); // the first frames
-        answerTutorialQuestion(shown);
         faults << settledCutTextsOf(shown);
         faults << comboFaultsOf(shown);
         QSet<QQuickItem*> seen;

@@ -58,8 +58,12 @@ public:
     explicit GuiStandIn(QObject* input) : m_input(input) {}
     QObject* input() const { return m_input; }
     QObject* optionContext() { return &m_option; }
-    // The program's own copy of a resource's clip, and the end of its players.
+    // The program's own copy of a resource's clip, its length, and the end of its players.
     Q_INVOKABLE QUrl playableUrl(const QUrl& url) const { return Vevo::Qml::playableClipUrl(url); }
+    Q_INVOKABLE int clipLength(const QUrl& url) const
+    {
+        return Vevo::Qml::clipLengthMs(Vevo::Qml::playableClipUrl(url));
+    }
     Q_INVOKABLE void endPlayer(QObject* player) const { Vevo::Qml::endWindowPlayer(player); }
 
 private:

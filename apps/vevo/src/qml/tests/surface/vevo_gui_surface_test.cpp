@@ -115,9 +115,10 @@ TEST_F(SurfaceTest, VevoGuiHandsOutItsContextsAsTabled)
               (std::vector<std::string>{"allWindowVisibleChanged(bool)",
                                         "mainContextAdded(Tavrin::Selvo::Vevo::Qml::MainContext*)"}));
     const auto methods = ownMethods(Qml::VevoGui::staticMetaObject, QMetaMethod::Method);
-    EXPECT_EQ(methods, (std::vector<std::string>{"open()", "openFile(QString)", "openUrl(QUrl)",
-                                                 "openLogDir()", "keepOnScreen(QWindow*)",
-                                                 "playableUrl(QUrl)", "endPlayer(QObject*)"}));
+    EXPECT_EQ(methods,
+              (std::vector<std::string>{"open()", "openFile(QString)", "openUrl(QUrl)", "openLogDir()",
+                                        "keepOnScreen(QWindow*)", "playableUrl(QUrl)", "clipLength(QUrl)",
+                                        "endPlayer(QObject*)"}));
     EXPECT_EQ(gui.lipSyncManager(), hub->lipSyncManager());
     EXPECT_EQ(gui.mediaManager(), hub->mediaManager());
 }
