@@ -111,7 +111,6 @@ protected:
             windowPatienceMs);
         if (!parameters || !activated(parameters))
             return nullptr;
-        answerTutorialQuestion(parameters);
         return parameters;
     }
 };
