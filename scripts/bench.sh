@@ -16,7 +16,10 @@
 # the filter matches "loaded"; LOADED_BENCH_ARGS passes it options, e.g. "--busy 30". The resident
 # memory while two saved scenes (one with face and hand tracking, lip sync and snow) are applied
 # by their keys 100 times (apps/vevo/app/bench/scene_bench.sh) runs when the filter matches
-# "scene"; SCENE_BENCH_ARGS passes it options, e.g. "--rounds 12 --from 4".
+# "scene"; SCENE_BENCH_ARGS passes it options, e.g. "--rounds 12 --from 4". The threads and resident
+# memory that the main window's pop-ups hold once each has shown (every button's name, the menus,
+# the message area), on the threaded and the basic render loop (apps/vevo/app/bench/popup_bench.sh),
+# run when the filter matches "popup"; POPUP_BENCH_ARGS passes it options, e.g. "--settle 60".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -61,4 +64,9 @@ if grep -Eq -- "$filter" <<<scene; then
   echo "== apps/vevo/app/bench/scene_bench.sh"
   # shellcheck disable=SC2086 # the options are words
   apps/vevo/app/bench/scene_bench.sh ${SCENE_BENCH_ARGS:-}
+fi
+if grep -Eq -- "$filter" <<<popup; then
+  echo "== apps/vevo/app/bench/popup_bench.sh"
+  # shellcheck disable=SC2086 # the options are words
+  apps/vevo/app/bench/popup_bench.sh ${POPUP_BENCH_ARGS:-}
 fi

@@ -2,6 +2,7 @@
 
 #include "core/logging.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/popup_windows.hpp"
 #include "develop/screens.hpp"
 #include "online/account_manager.hpp"
 #include "online/download_manager.hpp"
@@ -153,8 +154,10 @@ void loadMainWindow(QQmlApplicationEngine& engine, Qml::MainContext* context, co
 void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const Settings& settings,
                         const QUrl& url, const bool& firstWindow, QObject* application)
 {
-    // The sign-in window, the scene windows and every other window open within the screen.
+    // The sign-in window, the scene windows and every other window open within the screen; the
+    // windows of the pop-ups hold nothing while hidden.
     QtEx::keepShownWindowsOnScreen(application);
+    QtEx::releaseHiddenPopupWindows(application);
     QObject::connect(&gui, &Qml::VevoGui::mainContextAdded, &gui,
                      [&engine, &settings, url, &firstWindow](Qml::MainContext* context)
                      { loadMainWindow(engine, context, url, firstWindow, settings); });
