@@ -6,12 +6,10 @@
 // the restore the menu opens again and minimises nothing; and beside a busy loop on every core,
 // hundreds of quick messages and quick hovers of the buttons leave no window of the program on the
 // screen that shows nothing.
-#include "qml/main/main_context.hpp"
-#include "window_look_fixture.hpp"
+#include "desktop_window_fixture.hpp"
 
 #include <vevo/testsupport/patience.hpp>
 #include <vevo/testsupport/settled_item.hpp>
-#include <vevo/testsupport/window_manager.hpp>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,31 +144,9 @@ private:
 } // namespace
 
 // The signed-in first window on the laptop's screen under a window manager.
-class PopupWindowTest : public WindowLookTest
+class PopupWindowTest : public DesktopWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
-        ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
-        WindowLookTest::SetUp();
-    }
-
-    // The window that the open pop-up's item `name` is drawn in, once it shows; null when none
-    // comes.
-    QQuickWindow* shownIn(QObject* popup, const QString& name) const
-    {
-        QQuickItem* item = nullptr;
-        const bool shown = QTest::qWaitFor(
-            [&]
-            {
-                item = findShownItem(window, name);
-                return popup->property("opened").toBool() && item && item->window()->isExposed();
-            },
-            windowPatienceMs);
-        return shown ? item->window() : nullptr;
-    }
-
     // The shown name of a button, or null.
     QQuickItem* shownName() const
     {
@@ -185,15 +161,6 @@ protected:
         return canvas && pointAt(middleOnScreen(canvas)) &&
                QTest::qWaitFor([this] { return shownName() == nullptr; }, windowPatienceMs);
     }
-
-    QQuickItem* item(const QString& name) const { return findItem(window->contentItem(), name); }
-
-    Qml::MainContext* context() const
-    {
-        return gui->contexts().value(window->property("contextId").toString()).value<Qml::MainContext*>();
-    }
-
-    const vevo::testsupport::WindowManager manager;
 };
 
 // The case's Qt Quick render loop, set before the fixture's start chooses the loop of the process
