@@ -6,7 +6,10 @@
 # by the save button (⇩), all as a person does it with xdotool. It prints the program's threads and
 # resident memory before and after, on Qt Quick's threaded render loop (the one a GPU gets, here
 # with llvmpipe drawing on one thread: LP_NUM_THREADS=0) and on the basic loop, one program each,
-# and the threads that came. Run by scripts/bench.sh, never by CTest.
+# and the threads that came and went; the resident memory also right after the names and after the
+# menus, before the program gives back to the system, once its pop-ups have rested two seconds,
+# what the released windows freed (the last figure may then lie under the first). Run by
+# scripts/bench.sh, never by CTest.
 #
 #   popup_bench.sh [--settle S] [--keep]
 #
