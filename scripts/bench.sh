@@ -21,6 +21,10 @@
 # program's own CPU without the software rasteriser's, resident size), side by side with the same
 # program under glibc's own heap threshold, runs 60 s when the filter matches "live";
 # LIVE_BENCH_ARGS passes it options, e.g. "--seconds 120".
+# The threads and resident memory that the main window's pop-ups hold once each has shown (every
+# button's name, the menus, the message area), on the threaded and the basic render loop
+# (apps/vevo/app/bench/popup_bench.sh), run when the filter matches "popup"; POPUP_BENCH_ARGS
+# passes it options, e.g. "--settle 60".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -70,4 +74,9 @@ if grep -Eq -- "$filter" <<<live; then
   echo "== apps/vevo/app/bench/live_bench.sh"
   # shellcheck disable=SC2086 # the options are words
   apps/vevo/app/bench/live_bench.sh ${LIVE_BENCH_ARGS:-}
+fi
+if grep -Eq -- "$filter" <<<popup; then
+  echo "== apps/vevo/app/bench/popup_bench.sh"
+  # shellcheck disable=SC2086 # the options are words
+  apps/vevo/app/bench/popup_bench.sh ${POPUP_BENCH_ARGS:-}
 fi

@@ -9,6 +9,12 @@
 // and gives it back to the window it belongs to when it closes with the keys. Its "press outside"
 // is the keyboard going to a window that is neither its own nor one of the pop-ups opened from it
 // (`opensFrom`): a press on another window gives that window the keys.
+//
+// While the window it belongs to is minimised the pop-up's window does not show: a pop-up that
+// closes by itself (a menu, a list) closes, and one shown for as long as what it tells lasts (a
+// name, a message) shows again once the window is back. The window the pop-up shows in holds no
+// native window while hidden, nor, but for a tooltip's, a render thread or graphics context
+// (QtEx::releaseHiddenPopupWindows, which knows it by `popupWindow`).
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls.Basic
@@ -36,6 +42,11 @@ Popup {
 
     // The window it belongs to.
     readonly property var ownerWindow: at ? at.Window.window : null
+    readonly property bool ownerMinimised: !!ownerWindow && ownerWindow.visibility === Window.Minimized
+    onOwnerMinimisedChanged: {
+        if (ownerMinimised && closePolicy !== Popup.NoAutoClose)
+            close()
+    }
     // The window the pop-up is shown in.
     readonly property Window host: Window {
         id: host
@@ -43,6 +54,9 @@ Popup {
         // Told apart from the tool windows by those who look at the windows of the program.
         readonly property bool popupWindow: true
         readonly property bool keptAbove: true
+        // A tooltip shows at every hover: its window keeps its graphics while hidden, rather than
+        // make them anew each time.
+        readonly property bool keepsGraphicsWhileHidden: popup.tooltip
         transientParent: popup.ownerWindow
         // A tooltip carries the hint to stay on top, as Qt gives it one: a window whose hint changes
         // is made anew as it shows, and Qt 6.4 makes it so without emptying its input region again,
@@ -53,7 +67,7 @@ Popup {
         color: "transparent"
         width: Math.max(1, Math.ceil(popup.width))
         height: Math.max(1, Math.ceil(popup.height))
-        visible: popup.visible
+        visible: popup.visible && !popup.ownerMinimised
         // Set while it has the keyboard, for its close to give it back.
         property bool hadKeys: false
 
@@ -65,7 +79,8 @@ Popup {
                     requestActivate()
                 return
             }
-            if (hadKeys && popup.ownerWindow && popup.ownerWindow.visible)
+            // Not to a minimised window, which the window manager would bring back.
+            if (hadKeys && popup.ownerWindow && popup.ownerWindow.visible && !popup.ownerMinimised)
                 popup.ownerWindow.requestActivate()
             hadKeys = false
         }

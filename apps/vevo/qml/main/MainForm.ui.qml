@@ -264,17 +264,17 @@ Item {
                 id: menuColumn
                 width: parent.width
                 spacing: 6
-                MenuButton { id: modelListButton; objectName: "modelListButton"; symbol: "☰"; tip: qsTr("モデル一覧") }
-                MenuButton { id: trackingButton; objectName: "trackingButton"; symbol: "◉"; tip: qsTr("カメラ設定") }
-                MenuButton { id: backgroundButton; objectName: "backgroundButton"; symbol: "▧"; tip: qsTr("背景設定") }
-                MenuButton { id: effectButton; objectName: "effectButton"; symbol: "✦"; tip: qsTr("エフェクト設定") }
-                MenuButton { id: collaborationButton; objectName: "collaborationButton"; symbol: "⚭"; tip: qsTr("コラボ機能") }
+                MenuButton { id: modelListButton; objectName: "modelListButton"; symbol: "☰"; tip: qsTr("モデル一覧"); names: buttonNames }
+                MenuButton { id: trackingButton; objectName: "trackingButton"; symbol: "◉"; tip: qsTr("カメラ設定"); names: buttonNames }
+                MenuButton { id: backgroundButton; objectName: "backgroundButton"; symbol: "▧"; tip: qsTr("背景設定"); names: buttonNames }
+                MenuButton { id: effectButton; objectName: "effectButton"; symbol: "✦"; tip: qsTr("エフェクト設定"); names: buttonNames }
+                MenuButton { id: collaborationButton; objectName: "collaborationButton"; symbol: "⚭"; tip: qsTr("コラボ機能"); names: buttonNames }
                 Rectangle { width: 40; height: 1; color: SLStyle.cardFrameColor }
-                MenuButton { id: itemListButton; objectName: "itemListButton"; symbol: "▤"; tip: qsTr("アイテム一覧") }
-                MenuButton { id: sceneObjectButton; objectName: "sceneObjectButton"; symbol: "✥"; tip: qsTr("アイテム操作") }
+                MenuButton { id: itemListButton; objectName: "itemListButton"; symbol: "▤"; tip: qsTr("アイテム一覧"); names: buttonNames }
+                MenuButton { id: sceneObjectButton; objectName: "sceneObjectButton"; symbol: "✥"; tip: qsTr("アイテム操作"); names: buttonNames }
                 Rectangle { width: 40; height: 1; color: SLStyle.cardFrameColor }
-                MenuButton { id: motionButton; objectName: "motionButton"; symbol: "☺"; tip: qsTr("表情・モーション") }
-                MenuButton { id: parameterButton; objectName: "parameterButton"; symbol: "⚙"; tip: qsTr("パラメータ設定") }
+                MenuButton { id: motionButton; objectName: "motionButton"; symbol: "☺"; tip: qsTr("表情・モーション"); names: buttonNames }
+                MenuButton { id: parameterButton; objectName: "parameterButton"; symbol: "⚙"; tip: qsTr("パラメータ設定"); names: buttonNames }
             }
         }
         MenuButton {
@@ -283,6 +283,7 @@ Item {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
             symbol: "⋯"
             tip: qsTr("設定・その他")
+            names: buttonNames
             marked: form.updateAvailable
         }
     }
@@ -295,11 +296,11 @@ Item {
         x: form.menuVisible ? form.width - width - 10 : form.width
         anchors { bottom: parent.bottom; bottomMargin: 10 }
         Behavior on x { NumberAnimation { duration: 200 } }
-        MenuButton { id: sceneSettingsButton; objectName: "sceneSettingsButton"; symbol: "▣"; tip: qsTr("シーン設定") }
-        MenuButton { id: screenshotButton; objectName: "screenshotButton"; symbol: "◎"; tip: qsTr("スクリーンショット") }
-        MenuButton { id: saveButton; objectName: "saveButton"; symbol: "⇩"; tip: qsTr("モデルの設定を保存") }
-        MenuButton { id: helpButton; objectName: "helpButton"; symbol: "?"; tip: qsTr("ヘルプ") }
-        MenuButton { id: lockButton; objectName: "lockButton"; image: form.locked ? "qrc:/qml/images/lock.svg" : "qrc:/qml/images/unlock.svg"; tip: qsTr("モデルを固定"); checkable: true; checked: form.locked }
+        MenuButton { id: sceneSettingsButton; objectName: "sceneSettingsButton"; symbol: "▣"; tip: qsTr("シーン設定"); names: buttonNames }
+        MenuButton { id: screenshotButton; objectName: "screenshotButton"; symbol: "◎"; tip: qsTr("スクリーンショット"); names: buttonNames }
+        MenuButton { id: saveButton; objectName: "saveButton"; symbol: "⇩"; tip: qsTr("モデルの設定を保存"); names: buttonNames }
+        MenuButton { id: helpButton; objectName: "helpButton"; symbol: "?"; tip: qsTr("ヘルプ"); names: buttonNames }
+        MenuButton { id: lockButton; objectName: "lockButton"; image: form.locked ? "qrc:/qml/images/lock.svg" : "qrc:/qml/images/unlock.svg"; tip: qsTr("モデルを固定"); checkable: true; checked: form.locked; names: buttonNames }
     }
 
     SceneModelStrip {
@@ -334,6 +335,12 @@ Item {
         anchors.fill: parent
         menuRight: mainMenu.width
         lockButton: Qt.point(quickMenu.x, quickMenu.y + lockButton.y + lockButton.height / 2)
+    }
+
+    // The buttons' names, in one window for them all.
+    ButtonNames {
+        id: buttonNames
+        view: form
     }
 
     // The message area at the window's top right, in a window of its own: the tool windows placed

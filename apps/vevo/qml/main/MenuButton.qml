@@ -1,5 +1,5 @@
 // A square menu button with a symbol, or a picture for what no font draws; its name shows as a
-// tooltip while hovered, unless the menu it opens shows.
+// tooltip while hovered (in the view's ButtonNames), unless the menu it opens shows.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -16,39 +16,26 @@ Button {
     // The menu the button opens, if any.
     property Popup menu: null
 
+    // Where the name shows: the one window for the names of the view's buttons.
+    property ButtonNames names: null
+
     // Whether the name is asked for, and whether it shows: 300 ms after the pointer came to rest on
     // the button, and at once no more once it left.
     readonly property bool tipWanted: hovered && tip.length > 0 && !(menu && menu.visible)
     property bool tipShown: false
-    // The name in a window of its own, above the tool windows that may lie beside the button; a
-    // press goes through it to what lies under it.
-    readonly property SLPopupWindow tipWindow: SLPopupWindow {
-        objectName: control.objectName + "Tip"
-        at: control
-        takesKeys: false
-        tooltip: true
-        closePolicy: Popup.NoAutoClose
-        // Where the tooltip of the window stood: centred above the button, inside the window.
-        keepInsideMargin: 6
-        placeX: (control.width - width) / 2
-        placeY: -height - 3
-        padding: 6
-        visible: control.tipShown
-        contentItem: Text {
-            objectName: "tipText"
-            text: control.tip
-            wrapMode: Text.Wrap
-            color: control.palette.toolTipText
-        }
-        background: Rectangle {
-            border.color: control.palette.dark
-            color: control.palette.toolTipBase
-        }
-    }
     onTipWantedChanged: {
         if (!tipWanted)
             tipShown = false
     }
+    onTipShownChanged: {
+        if (!names)
+            return
+        if (tipShown)
+            names.show(control)
+        else
+            names.hide(control)
+    }
+    Component.onDestruction: if (names) names.hide(control)
     Timer {
         interval: 300
         running: control.tipWanted && !control.tipShown

@@ -2,6 +2,7 @@
 
 #include "core/logging.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/popup_windows.hpp"
 #include "develop/screens.hpp"
 #include "online/account_manager.hpp"
 #include "online/download_manager.hpp"
@@ -22,6 +23,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace Tavrin::Selvo::Vevo
 {
@@ -111,6 +113,11 @@ private:
     bool m_managerAsked = false;
 };
 
+// Whether the start moved the stored main-window place, which lay on no screen (a monitor since
+// removed), onto one: the next main window, which opens there, is fitted whole into that screen's
+// available area, as a window brought onto a screen is.
+bool placeBroughtOntoScreen = false;
+
 } // namespace
 
 QUrl mainWindowUrl()
@@ -127,6 +134,7 @@ void checkWindowPosition(Settings& settings)
     const auto moved = QtEx::validWindowPosition();
     qCDebug(MainProcess) << "new pos" << moved;
     settings.setQmlWindowPosition(moved);
+    placeBroughtOntoScreen = true;
 }
 
 void loadMainWindow(QQmlApplicationEngine& engine, Qml::MainContext* context, const QUrl& url,
@@ -153,8 +161,10 @@ void loadMainWindow(QQmlApplicationEngine& engine, Qml::MainContext* context, co
 void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const Settings& settings,
                         const QUrl& url, const bool& firstWindow, QObject* application)
 {
-    // The sign-in window, the scene windows and every other window open within the screen.
+    // The sign-in window, the scene windows and every other window open within the screen; the
+    // windows of the pop-ups hold nothing while hidden.
     QtEx::keepShownWindowsOnScreen(application);
+    QtEx::releaseHiddenPopupWindows(application);
     QObject::connect(&gui, &Qml::VevoGui::mainContextAdded, &engine,
                      [&engine, &settings, url, &firstWindow](Qml::MainContext* context)
                      { loadMainWindow(engine, context, url, firstWindow, settings); });
@@ -164,7 +174,11 @@ void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const 
                          if (!object || created != mainWindowUrl())
                              return;
                          if (auto* window = qobject_cast<QWindow*>(object))
+                         {
                              new CloseWitness(window);
+                             if (std::exchange(placeBroughtOntoScreen, false))
+                                 QtEx::keepOnScreen(window);
+                         }
                          QObject::connect(object, SIGNAL(closed()), object, SLOT(deleteLater()));
                          QObject::connect(object, &QObject::destroyed,
                                           [name = object->objectName()] {

@@ -26,7 +26,9 @@ class VevoGui;
 // "qrc:/qml/MainWindow.qml".
 QUrl mainWindowUrl();
 
-// Moves a saved main-window position that lies on no screen onto the primary one.
+// Moves a saved main-window position that lies on no screen onto the primary one; the main window
+// that then opens there is fitted whole into that screen's available area (QtEx::keepOnScreen),
+// once connectWindowHooks watches the windows.
 void checkWindowPosition(Settings& settings);
 
 // Loads the main window of one context with its initial properties; a null context ends the event

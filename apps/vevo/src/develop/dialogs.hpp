@@ -4,8 +4,9 @@
 // it: no event loop of its own runs under the code that asked, so what reaches the program while
 // the user reads or chooses (a plug-in request, a timer, a key, a peer) runs from the
 // application's own loop, never inside that code. The answer comes later to a callback, from the
-// event loop, unless the context object is gone by then; the dialog then deletes itself.
-// GUI thread.
+// event loop, unless the context object is gone by then; the dialog then deletes itself. The
+// window that had the keys when the dialog came has them again once it goes, above the program's
+// other windows. GUI thread.
 
 #include <QFileDialog>
 #include <QMessageBox>

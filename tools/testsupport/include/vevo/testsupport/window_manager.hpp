@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include <signal.h>
+
 namespace vevo::testsupport
 {
 
@@ -70,8 +72,19 @@ public:
     // Empty while the manager runs.
     const QString& error() const { return error_; }
 
+    // Holds the manager still, as a machine too busy to give it a turn does: the requests of the
+    // windows (to be mapped, moved, raised) wait for it until it goes on.
+    void pause() const { signal(SIGSTOP); }
+    void resume() const { signal(SIGCONT); }
+
 private:
     static constexpr char ready[] = "openbox-manages-the-display";
+
+    void signal(int number) const
+    {
+        if (process_.state() == QProcess::Running)
+            ::kill(static_cast<pid_t>(process_.processId()), number);
+    }
 
     QProcess process_;
     QString error_;

@@ -12,6 +12,8 @@
 #include "settings/settings.hpp"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -56,6 +58,80 @@ inline QQuickItem* questionButton(const QObject* question, const QString& text)
 inline bool xdotool(const QStringList& arguments)
 {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// The client windows the window manager stacks, from the bottom up.
+inline QList<WId> stacking()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished(10000);
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    QList<WId> windows;
+    for (const QString& id : text.mid(text.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
+    {
+        bool ok = false;
+        const WId window = id.trimmed().toULongLong(&ok, 16);
+        if (ok)
+            windows << window;
+    }
+    return windows;
+}
+
+// A left click where a person's pointer goes, at a point of the screen.
+inline bool clickAt(const QPoint& at)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The pointer brought to a point of the screen, as a person's hand moves it.
+inline bool pointAt(const QPoint& at)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+}
+
+inline QPoint middleOnScreen(const QQuickItem* item)
+{
+    return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// Whether the window manager stacks `upper` above `lower`.
+inline bool stackedAbove(const QWindow* upper, const QWindow* lower)
+{
+    const QList<WId> order = stacking();
+    return order.contains(upper->winId()) && order.contains(lower->winId()) &&
+           order.indexOf(upper->winId()) > order.indexOf(lower->winId());
+}
+
+// Whether what the screen shows where `shown` lies is what `shown` draws (nine in ten of its pixels
+// alike): no other window covers it.
+inline bool drawnOnTheScreen(QQuickWindow* shown)
+{
+    const QImage own = shown->grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QRect place = shown->geometry();
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    if (own.isNull() || screen.size() != place.size())
+        return false;
+    const QImage scaled = own.scaled(place.size());
+    qint64 alike = 0;
+    for (int y = 0; y < place.height(); ++y)
+    {
+        for (int x = 0; x < place.width(); ++x)
+        {
+            const QRgb a = scaled.pixel(x, y);
+            const QRgb b = screen.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                    std::abs(qBlue(a) - qBlue(b)) <
+                24)
+                ++alike;
+        }
+    }
+    return alike * 10 >= qint64(place.width()) * place.height() * 9;
 }
 
 // The main window's buttons and the extra menu's entries that open tool windows.
