@@ -1,16 +1,11 @@
 #include "develop/popup_windows.hpp"
 
+#include "develop/freed_memory.hpp"
+
 #include <QEvent>
-#include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
-
-#include <chrono>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace Tavrin::Selvo::QtEx
 {
@@ -22,40 +17,11 @@ constexpr auto popupWindowProperty = "popupWindow";
 constexpr auto keepsGraphicsProperty = "keepsGraphicsWhileHidden";
 constexpr auto releaserName = "releasedWhileHidden";
 
-// What a released window's graphics freed stays with the allocator, among the blocks still in
-// use, and goes back to the system only when asked: once no pop-up window has been released for
-// two seconds, so that a run of quick hovers asks once.
-class FreedMemoryReturn : public QObject
-{
-public:
-    explicit FreedMemoryReturn(QObject* parent) : QObject(parent)
-    {
-        m_quiet.setSingleShot(true);
-        m_quiet.setInterval(std::chrono::seconds(2));
-        connect(&m_quiet, &QTimer::timeout, this,
-                []
-                {
-#ifdef __GLIBC__
-                    malloc_trim(0);
-#endif
-                });
-    }
-
-    void windowReleased()
-    {
-        m_quiet.start();
-    }
-
-private:
-    QTimer m_quiet;
-};
-
 // Gives back what its window holds once the window is hidden, and shows it in the normal state.
 class HiddenWindowReleaser : public QObject
 {
 public:
-    HiddenWindowReleaser(QWindow* window, FreedMemoryReturn* freed)
-        : QObject(window), m_window(window), m_freed(freed)
+    explicit HiddenWindowReleaser(QWindow* window) : QObject(window), m_window(window)
     {
         setObjectName(QLatin1String(releaserName));
         // Without these, hiding a Qt Quick window keeps its scene graph, graphics context and (on
@@ -99,8 +65,9 @@ private:
         if (m_window->handle())
         {
             m_window->destroy();
-            if (m_freed && m_graphicsReleased)
-                m_freed->windowReleased();
+            // What its graphics freed goes back to the system once the pop-ups rest.
+            if (m_graphicsReleased)
+                returnFreedMemorySoon();
         }
         showNormally();
     }
@@ -114,7 +81,6 @@ private:
     }
 
     QWindow* m_window;
-    QPointer<FreedMemoryReturn> m_freed;
     bool m_graphicsReleased = false;
 };
 
@@ -123,10 +89,7 @@ class PopupWindowsWatch : public QObject
 public:
     static constexpr auto name = "popupWindowsWatch";
 
-    explicit PopupWindowsWatch(QObject* parent) : QObject(parent), m_freed(new FreedMemoryReturn(this))
-    {
-        setObjectName(QLatin1String(name));
-    }
+    explicit PopupWindowsWatch(QObject* parent) : QObject(parent) { setObjectName(QLatin1String(name)); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -134,12 +97,9 @@ public:
             !watched->property(popupWindowProperty).toBool() ||
             watched->findChild<QObject*>(QLatin1String(releaserName), Qt::FindDirectChildrenOnly))
             return false;
-        (new HiddenWindowReleaser(static_cast<QWindow*>(watched), m_freed))->showing();
+        (new HiddenWindowReleaser(static_cast<QWindow*>(watched)))->showing();
         return false;
     }
-
-private:
-    FreedMemoryReturn* m_freed;
 };
 
 } // namespace

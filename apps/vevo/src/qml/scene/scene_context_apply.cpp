@@ -4,6 +4,7 @@
 #include "collaboration/collaboration_manager.hpp"
 #include "core/qml_functions.hpp"
 #include "core/vevo_core.hpp"
+#include "develop/freed_memory.hpp"
 #include "qml/scene/scene_context.hpp"
 #include "scene/expression_action.hpp"
 #include "scene/motion_action.hpp"
@@ -18,38 +19,16 @@
 #include <QDebug>
 #include <QJsonValue>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace Tavrin::Selvo::Vevo::Qml
 {
 
 namespace
 {
-
-// A scene applied frees what the scene before it held (its models with their pictures, its
-// cameras with their frames), some of it only once the event loop has run again (deleted later,
-// stopped beside it). The large blocks of it lie amid glibc's heaps, which keep them resident
-// until their free pages are given back: a moment after each apply, so that scene keys pressed all
-// evening leave the resident size as it was.
-constexpr std::chrono::seconds heapTrimDelay{2};
-
-void trimHeapSoon(QObject* context)
-{
-#ifdef __GLIBC__
-    QTimer::singleShot(heapTrimDelay, context, [] { ::malloc_trim(0); });
-#else
-    (void)context;
-#endif
-}
 
 QString numberText(double value)
 {
@@ -473,7 +452,10 @@ void SceneContext::applyScene(const QString& filePath)
     scene->restoreEffect(info.effect);
     if (root.value(QLatin1String("general")).isObject())
         applyEnabledScripts(settings, m_core ? m_core->scriptManager() : nullptr, root);
-    trimHeapSoon(this);
+    // What the scene before held (its models' pictures, its cameras' frames) goes back to the system
+    // a moment later, some of it freed only once the event loop has run again: scene keys pressed
+    // all evening leave the resident size as it was.
+    QtEx::returnFreedMemorySoon();
     // For a user reading the log after a key that seemed to do nothing.
     qInfo().noquote() << "Scene applied:" << filePath;
     setBusyLater(false);
