@@ -60,18 +60,19 @@ template <typename Dialog> Dialog* shownDialog()
 
 // The model list, clicked into above the item list and the expression and motion window beside
 // it: its "+" asks for a model file, and Escape in the file dialog leaves the model list with the
-// keys above them; a model file that names a moc file it lacks, typed into the file dialog, is
-// registered with a box that tells it, and the box's OK (Return) leaves the model list so again.
+// keys above them; a model file whose name leaves no name for the model's folder, typed into the
+// file dialog, is refused with a box that tells it, and the box's OK (Return) leaves the model list
+// so again.
 TEST_F(DesktopWindowTest, TheModelListAfterItsFileDialogAndItsErrorBoxIsAboveTheOtherToolWindows)
 {
-    // The model file: its moc file is not there.
+    // The model file: its name is only a blank before the model file's ending.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString model = folder.filePath(QStringLiteral("Lacking/Lacking.model3.json"));
-    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("Lacking"))));
+    const QString model = folder.filePath(QStringLiteral("Nameless/ .model3.json"));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("Nameless"))));
     QFile file(model);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"Version": 3, "FileReferences": {"Moc": "Lacking.moc3", "Textures": []}})");
+    file.write(R"({"Version": 3, "FileReferences": {"Moc": "Nameless.moc3", "Textures": []}})");
     file.close();
 
     QList<QQuickWindow*> others;
@@ -108,8 +109,8 @@ TEST_F(DesktopWindowTest, TheModelListAfterItsFileDialogAndItsErrorBoxIsAboveThe
     ASSERT_TRUE(xdotool({QStringLiteral("type"), model}));
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     QMessageBox* box = shownDialog<QMessageBox>();
-    ASSERT_NE(box, nullptr) << "the model without its moc file was registered untold";
-    EXPECT_TRUE(box->text().contains(QStringLiteral("Lacking.moc3"))) << box->text().toStdString();
+    ASSERT_NE(box, nullptr) << "the nameless model file was refused untold";
+    EXPECT_TRUE(box->text().contains(QStringLiteral("[E000]"))) << box->text().toStdString();
     ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
     ASSERT_TRUE(QTest::qWaitFor([] { return !vevo::testsupport::showing<QMessageBox>(); }, windowPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return faultsOf(models, others).isEmpty(); }, windowPatienceMs))
