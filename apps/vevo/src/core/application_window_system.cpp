@@ -20,13 +20,19 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
+// The X connection of the application, or null off X11.
+xcb_connection_t* xConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 // Whether the window's X window is gone: another client destroyed it (a window manager or a tool
 // that misbehaves, `xdotool windowclose`), which Qt is never told of. One round trip to the
 // server, made only for an unexposing event. False off X11.
 bool nativeWindowGone(QWindow* window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = xConnection();
     if (!connection || !window->handle())
         return false;
     xcb_generic_error_t* error = nullptr;
@@ -72,13 +78,22 @@ void closeOrMakeAgain(QWindow* window)
         if (child)
             child->setVisible(true);
     }
+    // Those over it stay mapped, told of its new X window as their showing would have told them:
+    // hidden and shown again at once, a window can come back unmanaged when the window manager is
+    // slow to take in that it went (it was then drawn where no window manager kept it above).
+    const xcb_window_t madeAgain = xcb_window_t(window->winId());
+    xcb_connection_t* connection = xConnection();
     for (const QPointer<QWindow>& other : above)
     {
-        if (!other)
+        if (!other || !other->handle())
             continue;
-        other->setVisible(false);
-        other->setVisible(true);
+        if (connection)
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(other->winId()),
+                                XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &madeAgain);
+        other->raise();
     }
+    if (connection)
+        xcb_flush(connection);
 }
 
 // A press on the drawn title bar of a frameless window that a modal window blocks (the main window
