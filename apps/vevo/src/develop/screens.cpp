@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 namespace Tavrin::Selvo::QtEx
 {
@@ -230,6 +231,45 @@ QList<WId> stacking(xcb_connection_t* connection, xcb_window_t root)
     return order;
 }
 
+// The root window of the X display's first screen, which holds the window manager's stacking.
+xcb_window_t firstRoot(xcb_connection_t* connection)
+{
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    return screens.rem > 0 ? screens.data->root : 0;
+}
+
+// Raises the window, and after it the windows of the application kept higher that it would come
+// over, lowest rank first and those of one rank in the order the window manager stacks them: a
+// question raised over a window clicked into never stays over a box that came modal after it until
+// the box's own keeper raises it again (a click meant for the box's button meanwhile reached the
+// question).
+void raiseBelowHigherRanks(QWindow* window, xcb_window_t root)
+{
+    window->raise();
+    const int rank = keptRank(window);
+    QWindowList higher;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow* other : windows)
+    {
+        if (other != window && other->isVisible() && other->handle() && keptRank(other) > rank)
+            higher.append(other);
+    }
+    xcb_connection_t* connection = xConnection();
+    if (higher.isEmpty() || !connection)
+        return;
+    const QList<WId> order = stacking(connection, root ? root : firstRoot(connection));
+    std::stable_sort(higher.begin(), higher.end(),
+                     [&](const QWindow* a, const QWindow* b)
+                     {
+                         const int rankA = keptRank(a);
+                         const int rankB = keptRank(b);
+                         return rankA != rankB ? rankA < rankB
+                                               : order.indexOf(a->winId()) < order.indexOf(b->winId());
+                     });
+    for (QWindow* other : std::as_const(higher))
+        other->raise();
+}
+
 // Keeps its window above the application's other windows while it shows. A window manager raises
 // the window a person clicks into over its siblings, whatever they are, at the click that gives it
 // the keys and at every later one (a main window that fills the screen without a frame is even
@@ -280,7 +320,7 @@ private:
         if (!focus || focus == m_window || !m_window->isVisible())
             return;
         if (keptRank(focus) < keptRank(m_window))
-            m_window->raise();
+            raiseBelowHigherRanks(m_window, m_root);
     }
 
     void restacked()
@@ -314,7 +354,7 @@ private:
         }
         if (++m_fruitless > maxFruitlessRaises)
             return;
-        m_window->raise();
+        raiseBelowHigherRanks(m_window, m_root);
     }
 
     QWindow* m_window;

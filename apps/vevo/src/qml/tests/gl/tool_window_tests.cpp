@@ -487,7 +487,8 @@ TEST_P(HeldQuestionTest, TheQuestionStaysAboveTheEffectWindowAndNoWindowTakesACl
         EXPECT_TRUE(QTest::qWaitFor(boxOnTop, windowPatienceMs)) << "the question went over the box";
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         ASSERT_NE(ok, nullptr);
-        ASSERT_TRUE(clickAt(ok->mapToGlobal(ok->rect().center())));
+        ASSERT_TRUE(clickedInto(box->windowHandle(), ok->mapToGlobal(ok->rect().center())))
+            << "the click meant for OK reached another window";
         ASSERT_TRUE(QTest::qWaitFor([&] { return !box || !box->isVisible(); }, windowPatienceMs))
             << "the click on OK left the box";
         EXPECT_TRUE(QTest::qWaitFor(held, windowPatienceMs)) << "the question lost the program after the box";
@@ -664,7 +665,11 @@ TEST_F(ToolWindowTest, AMainWindowWhoseXWindowAnotherProgramDestroyedIsMadeAgain
                main->isExposed() && shown->isExposed() && stackedAbove(shown, main) &&
                drawnOnTheScreen(shown);
     };
-    ASSERT_TRUE(QTest::qWaitFor(madeAgain, windowPatienceMs)) << "the main window was not made again";
+    ASSERT_TRUE(QTest::qWaitFor(madeAgain, windowPatienceMs))
+        << "the main window was not made again: shown " << (main && main->isVisible()) << ", new X window "
+        << (main && main->handle() && main->winId() != destroyed) << ", exposed "
+        << (main && main->isExposed()) << ", question exposed " << shown->isExposed() << ", question above "
+        << (main && stackedAbove(shown, main)) << ", question in sight " << drawnOnTheScreen(shown);
     EXPECT_TRUE(QTest::qWaitFor(
         [backgrounds] { return backgrounds->isVisible() && backgrounds->isExposed(); }, windowPatienceMs))
         << "the background window did not come back with the main window";
