@@ -50,6 +50,26 @@ function(vevo_add_test target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()
 
+# vevo_run_alone(<target> [MATCHING <regex>])
+# The cases of a test target (those whose names match, when given) run with no other case beside
+# them: they load every core themselves, and would slow the tests beside them or wait on them.
+function(vevo_run_alone target)
+  cmake_parse_arguments(ARG "" "MATCHING" "" ${ARGN})
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  set(alone_script "${CMAKE_CURRENT_BINARY_DIR}/${target}_alone.cmake")
+  if(ARG_MATCHING)
+    vevo_write_if_changed("${alone_script}" "foreach(t IN LISTS ${target}_TESTS)\n"
+      "  if(t MATCHES \"${ARG_MATCHING}\")\n"
+      "    set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\n  endif()\nendforeach()\n")
+  else()
+    vevo_write_if_changed("${alone_script}" "foreach(t IN LISTS ${target}_TESTS)\n"
+      "  set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\nendforeach()\n")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${alone_script}")
+endfunction()
+
 # vevo_poison_allocator(<targets...>)
 # The tests of players, cameras, recordings and lip sync run with freed memory poisoned
 # (tools/gststall): a player's state read after it was destroyed crashes the test at once. Only the
