@@ -17,6 +17,7 @@
 #include <vevo/testsupport/file_size_limit.hpp>
 #include <vevo/testsupport/patience.hpp>
 #include <vevo/testsupport/window_manager.hpp>
+#include <vevo/testsupport/x_clients.hpp>
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -410,29 +411,8 @@ TEST_F(SaveQuestionTest, TheClosesQuestionWaitsForTheScenesAndKeepsItsOwnAnswer)
 namespace
 {
 
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-// The client windows the window manager stacks, from the bottom up.
-QList<WId> stacking()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    xprop.waitForFinished(10000);
-    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
-    QList<WId> windows;
-    for (const QString& id : text.mid(text.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
-    {
-        bool ok = false;
-        const WId window = id.trimmed().toULongLong(&ok, 16);
-        if (ok)
-            windows << window;
-    }
-    return windows;
-}
+using vevo::testsupport::stacking;
+using vevo::testsupport::xdotool;
 
 // Whether the window manager marks the window as one that asks for the user's attention.
 bool demandsAttention(const QWindow* window)

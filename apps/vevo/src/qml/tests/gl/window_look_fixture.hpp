@@ -11,6 +11,8 @@
 #include "qml/common/vevo_gui.hpp"
 #include "settings/settings.hpp"
 
+#include <vevo/testsupport/x_clients.hpp>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -54,30 +56,8 @@ inline QQuickItem* questionButton(const QObject* question, const QString& text)
     return nullptr;
 }
 
-// xdotool run with `arguments`, as another client of the X server; whether it succeeded.
-inline bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-// The client windows the window manager stacks, from the bottom up.
-inline QList<WId> stacking()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    xprop.waitForFinished(10000);
-    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
-    QList<WId> windows;
-    for (const QString& id : text.mid(text.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
-    {
-        bool ok = false;
-        const WId window = id.trimmed().toULongLong(&ok, 16);
-        if (ok)
-            windows << window;
-    }
-    return windows;
-}
+using vevo::testsupport::stacking;
+using vevo::testsupport::xdotool;
 
 // A left click where a person's pointer goes, at a point of the screen.
 inline bool clickAt(const QPoint& at)

@@ -16,6 +16,7 @@
 
 #include <framework/base/selvo_framework.hpp>
 
+#include <vevo/testsupport/hung_socket.hpp>
 #include <vevo/testsupport/pulse_audio_server.hpp>
 #include <vevo/testsupport/test_videos.hpp>
 
@@ -29,11 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
 #include <iostream>
 
 namespace Tavrin::Selvo::Vevo
@@ -46,39 +42,7 @@ constexpr int patienceMs = 60000;
 constexpr int watchedMs = 120000;
 constexpr qint64 longestStillMs = 1000;
 
-// A sound server that has hung: its socket takes every connection (the system queues them) and
-// nothing on it ever reads or answers. No event loop serves it.
-class HungSocket
-{
-public:
-    explicit HungSocket(const QString& path)
-    {
-        QFile::remove(path);
-        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
-        if (m_socket < 0 || name.size() >= qsizetype(sizeof(address.sun_path)))
-            return;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        m_listening = ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-                      ::listen(m_socket, 128) == 0;
-        m_path = path;
-    }
-    ~HungSocket()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-        if (m_listening)
-            QFile::remove(m_path);
-    }
-    bool isListening() const { return m_listening; }
-
-private:
-    int m_socket = -1;
-    bool m_listening = false;
-    QString m_path;
-};
+using vevo::testsupport::HungSocket;
 
 // The blocks of `pactl list` that belong to this process: its clients or its playback streams.
 int ofThisProcess(vevo::testsupport::PulseAudioServer& server, const char* what)
