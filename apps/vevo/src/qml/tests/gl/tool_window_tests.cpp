@@ -186,6 +186,21 @@ bool clickIntoBeside(const QWindow* tool, const QWindow* asked)
     return clickedInto(tool, insideOf(tool, asked));
 }
 
+// The switch of that name in the window once it shows, can be clicked and stands still; null when
+// it does not come.
+QQuickItem* settledSwitch(QQuickWindow* window, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&]
+        {
+            found = shownItemNamed(window, name);
+            return found && found->isEnabled() && found->width() > 0;
+        },
+        windowPatienceMs);
+    return shown && vevo::testsupport::waitUntilStill(found) ? found : nullptr;
+}
+
 // The tool window moved to `laid` as a person drags it, until `there` holds:
 // the move is asked again while a window manager that is still placing the window puts it back.
 bool laidAt(const QWindow* tool, const QPoint& laid, const std::function<bool()>& there)
@@ -386,16 +401,8 @@ TEST_P(HeldQuestionTest, TheQuestionStaysAboveTheEffectWindowAndNoWindowTakesACl
     ASSERT_NE(effects, nullptr);
     ASSERT_EQ(effects->objectName().toStdString(), "effectWindow");
     ASSERT_TRUE(QTest::qWaitFor([effects] { return effects->frameMargins().top() > 0; }, windowPatienceMs));
-    QQuickItem* toggle = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            toggle = shownItemNamed(effects, QStringLiteral("colorCorrectionSwitch"));
-            return toggle && toggle->isEnabled() && toggle->width() > 0;
-        },
-        windowPatienceMs))
-        << "the effect window shows no colour correction switch";
-    ASSERT_TRUE(vevo::testsupport::waitUntilStill(toggle));
+    QQuickItem* toggle = settledSwitch(effects, QStringLiteral("colorCorrectionSwitch"));
+    ASSERT_NE(toggle, nullptr) << "the effect window shows no colour correction switch";
     const bool before = toggle->property("checked").toBool();
 
     QObject* question = nullptr;
@@ -881,16 +888,8 @@ TEST_F(ToolWindowTest, TheParameterWindowsTutorialOfferTakesNoClickMeantForTheWi
     ASSERT_NE(offer, nullptr);
     QSignalSpy opened(offer, SIGNAL(opened()));
     const bool openAlready = offer->property("opened").toBool();
-    QQuickItem* invert = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            invert = shownItemNamed(parameters, QStringLiteral("invertSwitch"));
-            return invert && invert->isEnabled() && invert->width() > 0;
-        },
-        windowPatienceMs))
-        << "the parameter window shows no switch to invert the movement";
-    ASSERT_TRUE(vevo::testsupport::waitUntilStill(invert));
+    QQuickItem* invert = settledSwitch(parameters, QStringLiteral("invertSwitch"));
+    ASSERT_NE(invert, nullptr) << "the parameter window shows no switch to invert the movement";
     const QPoint onSwitch = middleOnScreen(invert);
     if (auto* frame = offer->property("background").value<QQuickItem*>(); frame && frame->isVisible())
         ASSERT_FALSE(QRectF(frame->mapToGlobal(QPointF(0, 0)), frame->size()).contains(onSwitch))

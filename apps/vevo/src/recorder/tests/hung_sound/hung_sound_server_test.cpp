@@ -9,10 +9,7 @@
 #include "scene/model.hpp"
 #include "scene/scene.hpp"
 
-#include "app_environment.hpp"
-#include "hub_fixture.hpp"
-#include "memory_secret_store.hpp"
-#include "plugin_folder.hpp"
+#include "../recorder_hub_fixture.hpp"
 
 #include <framework/base/selvo_framework.hpp>
 
@@ -77,32 +74,16 @@ qint64 longestStill(int ms)
     return std::max(longest, clock.elapsed() - last);
 }
 
-class HungSoundServerTest : public ::testing::Test
+class HungSoundServerTest : public Testing::RecorderHubTest
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
         ASSERT_TRUE(vevo::testsupport::makeToneVideo(media.filePath("clip.mp4"), "3", "320x240", 48000));
-        ASSERT_TRUE(Framework::SelvoFramework::startUp());
-        plugins.add(QStringLiteral("vevo_test_face_mesh"));
-        hub = std::make_unique<VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>(),
-                                         plugins.root());
-        std::tie(scene, model) = hub->addScene(Testing::sampleUrl());
-        ASSERT_TRUE(model);
-        context = std::make_unique<Qml::MotionRecorderContext>(hub.get(), scene->id(), nullptr);
-        context->setClock([] { return std::chrono::steady_clock::now(); });
-        QObject::connect(&frames, &QTimer::timeout, hub.get(), [this] { Q_EMIT hub->updated(); });
-        frames.start(16);
+        startHub();
     }
-    void TearDown() override
-    {
-        frames.stop();
-        context.reset();
-        hub.reset();
-        Testing::flushDeletes();
-        Framework::SelvoFramework::cleanUp();
-    }
+    void TearDown() override { stopHub(); }
 
     // Chooses the clip with its sound on and waits until the recorder knows it has sound.
     void choose()
@@ -115,14 +96,6 @@ protected:
 
     vevo::testsupport::PulseAudioServer server;
     QTemporaryDir media;
-    Testing::AppEnvironment environment;
-    QNetworkAccessManager network;
-    Testing::PluginFolder plugins;
-    std::unique_ptr<VevoCore> hub;
-    Scene* scene = nullptr;
-    Model* model = nullptr;
-    std::unique_ptr<Qml::MotionRecorderContext> context;
-    QTimer frames;
 };
 
 TEST_F(HungSoundServerTest,

@@ -10,10 +10,7 @@
 #include "scene/scene.hpp"
 #include "tracking/face_analyzer_source.hpp"
 
-#include "app_environment.hpp"
-#include "hub_fixture.hpp"
-#include "memory_secret_store.hpp"
-#include "plugin_folder.hpp"
+#include "../recorder_hub_fixture.hpp"
 
 #include <framework/base/selvo_framework.hpp>
 
@@ -65,7 +62,7 @@ public:
 };
 const auto* const sound = ::testing::AddGlobalTestEnvironment(new SoundEnvironment);
 
-class VideoFailureTest : public ::testing::Test
+class VideoFailureTest : public Testing::RecorderHubTest
 {
 protected:
     static void SetUpTestSuite()
@@ -98,25 +95,12 @@ protected:
     {
         ASSERT_TRUE(clipMade);
         ASSERT_TRUE(vevo::gststall::failOnCriticals());
-        ASSERT_TRUE(Framework::SelvoFramework::startUp());
-        plugins.add(QStringLiteral("vevo_test_face_mesh"));
-        hub = std::make_unique<VevoCore>(&network, std::make_unique<Testing::MemorySecretStore>(),
-                                         plugins.root());
-        std::tie(scene, model) = hub->addScene(Testing::sampleUrl());
-        ASSERT_TRUE(model);
-        context = std::make_unique<Qml::MotionRecorderContext>(hub.get(), scene->id(), nullptr);
-        context->setClock([] { return std::chrono::steady_clock::now(); });
-        QObject::connect(&frames, &QTimer::timeout, hub.get(), [this] { Q_EMIT hub->updated(); });
-        frames.start(16);
+        startHub();
     }
     void TearDown() override
     {
         vevo::gststall::release();
-        frames.stop();
-        context.reset();
-        hub.reset();
-        Testing::flushDeletes();
-        Framework::SelvoFramework::cleanUp();
+        stopHub();
     }
 
     // Chooses the clip and waits until the recorder knows it has sound.
@@ -186,14 +170,6 @@ protected:
     static inline int seconds = 3;
     // Recorded up to about the clip's end.
     static std::chrono::milliseconds nearTheEnd() { return std::chrono::milliseconds(seconds * 1000 - 500); }
-    Testing::AppEnvironment environment;
-    QNetworkAccessManager network;
-    Testing::PluginFolder plugins;
-    std::unique_ptr<VevoCore> hub;
-    Scene* scene = nullptr;
-    Model* model = nullptr;
-    std::unique_ptr<Qml::MotionRecorderContext> context;
-    QTimer frames;
 };
 
 // With and without lip sync from the file's sound, the recording follows the clip to its end; a
