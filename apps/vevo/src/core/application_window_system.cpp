@@ -1,6 +1,7 @@
 // The one place that reaches into Qt's private window-system interface: the event handler hook
 // has no public form in Qt 6.4.
 #include "core/application.hpp"
+#include "develop/screens.hpp"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -20,19 +21,12 @@ namespace Tavrin::Selvo::Vevo
 namespace
 {
 
-// The X connection of the application, or null off X11.
-xcb_connection_t* xConnection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // Whether the window's X window is gone: another client destroyed it (a window manager or a tool
 // that misbehaves, `xdotool windowclose`), which Qt is never told of. One round trip to the
 // server, made only for an unexposing event. False off X11.
 bool nativeWindowGone(QWindow* window)
 {
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = QtEx::xConnection();
     if (!connection || !window->handle())
         return false;
     xcb_generic_error_t* error = nullptr;
@@ -82,7 +76,7 @@ void closeOrMakeAgain(QWindow* window)
     // hidden and shown again at once, a window can come back unmanaged when the window manager is
     // slow to take in that it went (it was then drawn where no window manager kept it above).
     const xcb_window_t madeAgain = xcb_window_t(window->winId());
-    xcb_connection_t* connection = xConnection();
+    xcb_connection_t* connection = QtEx::xConnection();
     for (const QPointer<QWindow>& other : above)
     {
         if (!other || !other->handle())

@@ -34,8 +34,7 @@ namespace
 // The X atom of `name`, or none (0) off X11 or where the server does not know it.
 xcb_atom_t knownAtom(const char* name)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = QtEx::xConnection();
     if (!connection)
         return 0;
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(

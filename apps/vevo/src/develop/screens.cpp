@@ -184,13 +184,6 @@ int keptRank(const QWindow* window)
     return window->modality() == Qt::ApplicationModal ? 2 : 1;
 }
 
-// The X connection of the application, or null off X11.
-xcb_connection_t* xConnection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // The root window's list of the desktop's windows from the bottom up, which a window manager of
 // the common desktops (EWMH) writes anew each time it restacks them.
 constexpr char stackingName[] = "_NET_CLIENT_LIST_STACKING";
@@ -370,6 +363,12 @@ private:
 };
 
 } // namespace
+
+xcb_connection_t* xConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
 
 void keepAboveOtherWindows(QWindow* window)
 {

@@ -5,9 +5,13 @@
 
 class QObject;
 class QWindow;
+struct xcb_connection_t;
 
 namespace Tavrin::Selvo::QtEx
 {
+
+// The X connection of the application, or null off X11.
+xcb_connection_t* xConnection();
 
 // True when the available area of any screen holds the point, edges included.
 bool isContainsScreen(QPoint point);
