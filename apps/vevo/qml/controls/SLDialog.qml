@@ -2,17 +2,14 @@
 // its title, its texts and the check boxes in it. Without a width of its own it takes the width of
 // its contents, and at least the width its row of buttons needs side by side (the button box
 // sizes its buttons to the width it gets, so it asks for none itself). As a message box does,
-// Return and Enter press the focused push button, or else the default one, while the dialog holds
-// its window (modal) or the focus is in it; Escape puts it away, as its cancel does.
+// Return and Enter press the focused push button, or else the footer's button that accepts (or
+// says yes), else its first one, while the dialog holds its window (modal) or the focus is in it;
+// Escape puts it away, as its cancel does.
 import QtQuick
 import QtQuick.Controls.Basic
 
 Dialog {
     id: dialog
-
-    // The button that Return and Enter press when no push button of the dialog has the focus: by
-    // default the footer's button that accepts (or says yes), else the footer's first one.
-    property Item defaultButton: null
 
     // The footer's buttons that can be pressed, in their order.
     function footerButtons() {
@@ -36,13 +33,12 @@ Dialog {
         }
         return false
     }
-    // The button Return presses: the focused push button, else the default one; null for none.
+    // The button Return presses: the focused push button, else the footer's button that accepts (or
+    // says yes), else its first one; null for none.
     function buttonForReturn() {
         const focused = dialog.contentItem ? dialog.contentItem.Window.activeFocusItem : null
         if (focused instanceof Button && focused.visible && focused.enabled && holds(focused))
             return focused
-        if (defaultButton)
-            return defaultButton.visible && defaultButton.enabled ? defaultButton : null
         const buttons = footerButtons()
         const accepting = buttons.find(button => button.DialogButtonBox.buttonRole === DialogButtonBox.AcceptRole
                                                  || button.DialogButtonBox.buttonRole === DialogButtonBox.YesRole)
