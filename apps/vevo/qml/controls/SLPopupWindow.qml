@@ -14,7 +14,7 @@
 // closes by itself (a menu, a list) closes, and one shown for as long as what it tells lasts (a
 // name, a message) shows again once the window is back. The window the pop-up shows in holds no
 // native window while hidden, nor, but for a tooltip's, a render thread or graphics context
-// (QtEx::releaseHiddenPopupWindows, which knows it by `popupWindow`).
+// (QtEx::releaseWhileHidden, which the shown-window watch calls for it by `popupWindow`).
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls.Basic

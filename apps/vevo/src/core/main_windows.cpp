@@ -2,7 +2,6 @@
 
 #include "core/logging.hpp"
 #include "core/vevo_core.hpp"
-#include "develop/popup_windows.hpp"
 #include "develop/screens.hpp"
 #include "online/account_manager.hpp"
 #include "online/download_manager.hpp"
@@ -21,7 +20,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -30,19 +28,6 @@ namespace Tavrin::Selvo::Vevo
 
 namespace
 {
-
-// The X atom of `name`, or none (0) off X11 or where the server does not know it.
-xcb_atom_t knownAtom(const char* name)
-{
-    xcb_connection_t* connection = QtEx::xConnection();
-    if (!connection)
-        return 0;
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(qstrlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : 0;
-    std::free(reply);
-    return atom;
-}
 
 // Tells in the log what closed a scene window once its close went through: the window manager (the
 // desktop's close, a key such as Alt+F4 that it turns into one), the window's own close button, or
@@ -92,7 +77,7 @@ public:
         if (client->window != xcb_window_t(m_window->winId()) || client->format != 32)
             return false;
         if (!m_deleteWindow)
-            m_deleteWindow = knownAtom("WM_DELETE_WINDOW");
+            m_deleteWindow = QtEx::knownAtom("WM_DELETE_WINDOW");
         if (m_deleteWindow && client->data.data32[0] == m_deleteWindow)
             m_managerAsked = true;
         return false;
@@ -163,7 +148,6 @@ void connectWindowHooks(QQmlApplicationEngine& engine, Qml::VevoGui& gui, const 
     // The sign-in window, the scene windows and every other window open within the screen; the
     // windows of the pop-ups hold nothing while hidden.
     QtEx::keepShownWindowsOnScreen(application);
-    QtEx::releaseHiddenPopupWindows(application);
     QObject::connect(&gui, &Qml::VevoGui::mainContextAdded, &engine,
                      [&engine, &settings, url, &firstWindow](Qml::MainContext* context)
                      { loadMainWindow(engine, context, url, firstWindow, settings); });

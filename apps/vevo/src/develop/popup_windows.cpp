@@ -13,7 +13,6 @@ namespace Tavrin::Selvo::QtEx
 namespace
 {
 
-constexpr auto popupWindowProperty = "popupWindow";
 constexpr auto keepsGraphicsProperty = "keepsGraphicsWhileHidden";
 constexpr auto releaserName = "releasedWhileHidden";
 
@@ -84,31 +83,12 @@ private:
     bool m_graphicsReleased = false;
 };
 
-class PopupWindowsWatch : public QObject
-{
-public:
-    static constexpr auto name = "popupWindowsWatch";
-
-    explicit PopupWindowsWatch(QObject* parent) : QObject(parent) { setObjectName(QLatin1String(name)); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show || !watched->isWindowType() ||
-            !watched->property(popupWindowProperty).toBool() ||
-            watched->findChild<QObject*>(QLatin1String(releaserName), Qt::FindDirectChildrenOnly))
-            return false;
-        (new HiddenWindowReleaser(static_cast<QWindow*>(watched)))->showing();
-        return false;
-    }
-};
-
 } // namespace
 
-void releaseHiddenPopupWindows(QObject* application)
+void releaseWhileHidden(QWindow* window)
 {
-    if (application &&
-        !application->findChild<QObject*>(QLatin1String(PopupWindowsWatch::name), Qt::FindDirectChildrenOnly))
-        application->installEventFilter(new PopupWindowsWatch(application));
+    if (window && !window->findChild<QObject*>(QLatin1String(releaserName), Qt::FindDirectChildrenOnly))
+        (new HiddenWindowReleaser(window))->showing();
 }
 
 } // namespace Tavrin::Selvo::QtEx

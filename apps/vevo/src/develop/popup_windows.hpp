@@ -11,13 +11,14 @@
 // state, whatever the window manager left it in (minimising a window minimises the windows that belong to it,
 // and one mapped minimised would minimise them all again). GUI thread.
 
-class QObject;
+class QWindow;
 
 namespace Tavrin::Selvo::QtEx
 {
 
-// Watches every pop-up window of the application from its first showing on. Installed once on the
-// application object, which owns what watches.
-void releaseHiddenPopupWindows(QObject* application);
+// Makes the pop-up window hold nothing while it is hidden, from this showing on (again for the
+// same window does nothing). keepShownWindowsOnScreen calls it for every window whose property
+// "popupWindow" is true as it shows.
+void releaseWhileHidden(QWindow* window);
 
 } // namespace Tavrin::Selvo::QtEx

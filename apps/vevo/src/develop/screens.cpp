@@ -1,5 +1,7 @@
 #include "develop/screens.hpp"
 
+#include "develop/popup_windows.hpp"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -168,6 +170,7 @@ namespace
 {
 
 constexpr auto keptAboveProperty = "keptAbove";
+constexpr auto popupWindowProperty = "popupWindow";
 constexpr auto raiserName = "aboveOtherWindows";
 
 // How high a window is kept: the modal window shown last, which holds the whole program until it
@@ -190,15 +193,10 @@ constexpr char stackingName[] = "_NET_CLIENT_LIST_STACKING";
 
 xcb_atom_t stackingAtom(xcb_connection_t* connection)
 {
+    // Kept once known; until then asked again, as a window manager started later makes it.
     static xcb_atom_t atom = XCB_ATOM_NONE;
-    if (atom == XCB_ATOM_NONE)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, sizeof(stackingName) - 1, stackingName), nullptr);
-        if (reply)
-            atom = reply->atom;
-        std::free(reply);
-    }
+    if (atom == XCB_ATOM_NONE && connection)
+        atom = knownAtom(stackingName);
     return atom;
 }
 
@@ -236,7 +234,8 @@ xcb_window_t firstRoot(xcb_connection_t* connection)
 // question raised over a window clicked into never stays over a box that came modal after it until
 // the box's own keeper raises it again (a click meant for the box's button meanwhile reached the
 // question).
-void raiseBelowHigherRanks(QWindow* window, xcb_window_t root)
+// `known` is the stacking just read, where the caller has it.
+void raiseBelowHigherRanks(QWindow* window, xcb_window_t root, const QList<WId>* known = nullptr)
 {
     window->raise();
     const int rank = keptRank(window);
@@ -250,7 +249,7 @@ void raiseBelowHigherRanks(QWindow* window, xcb_window_t root)
     xcb_connection_t* connection = xConnection();
     if (higher.isEmpty() || !connection)
         return;
-    const QList<WId> order = stacking(connection, root ? root : firstRoot(connection));
+    const QList<WId> order = known ? *known : stacking(connection, root ? root : firstRoot(connection));
     std::stable_sort(higher.begin(), higher.end(),
                      [&](const QWindow* a, const QWindow* b)
                      {
@@ -347,7 +346,7 @@ private:
         }
         if (++m_fruitless > maxFruitlessRaises)
             return;
-        raiseBelowHigherRanks(m_window, m_root);
+        raiseBelowHigherRanks(m_window, m_root, &order);
     }
 
     QWindow* m_window;
@@ -370,6 +369,18 @@ xcb_connection_t* xConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
+uint32_t knownAtom(const char* name)
+{
+    xcb_connection_t* connection = xConnection();
+    if (!connection)
+        return XCB_ATOM_NONE;
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
 void keepAboveOtherWindows(QWindow* window)
 {
     if (window && qGuiApp &&
@@ -390,9 +401,9 @@ void keepReachable(QWindow* window)
 namespace
 {
 
-// Keeps each top-level window that shows within reach, and those that ask for it above the others.
-// Pop-ups, tooltips and the like place
-// themselves by what they belong to.
+// Keeps each top-level window that shows within reach, and those that ask for it above the others;
+// the windows of pop-ups hold nothing while hidden. Pop-ups, tooltips and the like place
+// themselves by what they belong to. The one filter of the whole application for it.
 class ShownWindowsOnScreen : public QObject
 {
 public:
@@ -410,6 +421,8 @@ public:
             keepReachable(window);
         if (window->property(keptAboveProperty).toBool())
             keepAboveOtherWindows(window);
+        if (window->property(popupWindowProperty).toBool())
+            releaseWhileHidden(window);
         return false;
     }
 };

@@ -3,6 +3,8 @@
 
 #include <QPoint>
 
+#include <cstdint>
+
 class QObject;
 class QWindow;
 struct xcb_connection_t;
@@ -12,6 +14,9 @@ namespace Tavrin::Selvo::QtEx
 
 // The X connection of the application, or null off X11.
 xcb_connection_t* xConnection();
+
+// The X atom of `name`, or none (0) off X11 or where the server does not know it. One round trip.
+uint32_t knownAtom(const char* name);
 
 // True when the available area of any screen holds the point, edges included.
 bool isContainsScreen(QPoint point);
@@ -42,8 +47,9 @@ void keepReachable(QWindow* window);
 void keepAboveOtherWindows(QWindow* window);
 
 // Keeps every top-level window of the application within reach as keepReachable does, each time it
-// is shown, and a window whose property "keptAbove" is true above the others as
-// keepAboveOtherWindows does. Installed once on the application object, which owns what watches.
+// is shown, a window whose property "keptAbove" is true above the others as keepAboveOtherWindows
+// does, and the window of a pop-up (property "popupWindow") empty while hidden as
+// releaseWhileHidden does. Installed once on the application object, which owns what watches.
 // GUI thread.
 void keepShownWindowsOnScreen(QObject* application);
 
