@@ -724,10 +724,7 @@ void MainContext::saveVevoSettings()
     try
     {
         model->exportVevoSettings();
-        Q_EMIT motionContextChanged();
-        Q_EMIT expressionContextChanged();
-        if (m_parameterSettingsContext)
-            m_parameterSettingsContext->resetInitialCurves();
+        currentModelSaved();
     }
     catch (const std::exception& e)
     {
@@ -812,14 +809,17 @@ bool MainContext::saveDocument(Model* model)
         return false;
     }
     if (model == d->currentModel())
-    {
-        // The lists and curves of the current model's windows read what is saved now.
-        Q_EMIT motionContextChanged();
-        Q_EMIT expressionContextChanged();
-        if (m_parameterSettingsContext)
-            m_parameterSettingsContext->resetInitialCurves();
-    }
+        currentModelSaved();
     return true;
+}
+
+void MainContext::currentModelSaved()
+{
+    // The lists and curves of the current model's windows read what is saved now.
+    Q_EMIT motionContextChanged();
+    Q_EMIT expressionContextChanged();
+    if (m_parameterSettingsContext)
+        m_parameterSettingsContext->resetInitialCurves();
 }
 
 // ---- Background

@@ -352,6 +352,8 @@ private:
     void updateHasLocalModel();
     void updateHasItem();
     void updateCurrentModelIsLocal();
+    // After the current model's settings were written.
+    void currentModelSaved();
     void grabFrame(QQuickItem* scene);
     // The next request number, whose frame goes to `onFrame` once.
     int requestCapture(std::function<void(int, const QImage&)> onFrame);
