@@ -19,6 +19,17 @@ class KeysBack : public QObject
 public:
     static constexpr auto name = "keysBack";
 
+    // Asks for the keys for the window, with the one watch it already has if a dialog before
+    // asked for them too.
+    static void giveTo(QWindow* window)
+    {
+        if (!window->findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            new KeysBack(window);
+        window->raise();
+        window->requestActivate();
+    }
+
+private:
     explicit KeysBack(QWindow* window) : QObject(window), m_window(window)
     {
         setObjectName(QLatin1String(name));
@@ -30,11 +41,8 @@ public:
                     m_window->raise();
                     deleteLater();
                 });
-        m_window->raise();
-        m_window->requestActivate();
     }
 
-private:
     QWindow* m_window;
 };
 
@@ -70,7 +78,7 @@ void showModal(QDialog* dialog, QObject* context, std::function<void(int)> finis
                      [opener = QPointer<QWindow>(openerOfNewDialog())]
                      {
                          if (opener && opener->isVisible())
-                             new KeysBack(opener);
+                             KeysBack::giveTo(opener);
                      });
     if (finished)
     {
