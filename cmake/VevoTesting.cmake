@@ -59,14 +59,12 @@ function(vevo_run_alone target)
     return()
   endif()
   set(alone_script "${CMAKE_CURRENT_BINARY_DIR}/${target}_alone.cmake")
-  if(ARG_MATCHING)
-    vevo_write_if_changed("${alone_script}" "foreach(t IN LISTS ${target}_TESTS)\n"
-      "  if(t MATCHES \"${ARG_MATCHING}\")\n"
-      "    set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\n  endif()\nendforeach()\n")
-  else()
-    vevo_write_if_changed("${alone_script}" "foreach(t IN LISTS ${target}_TESTS)\n"
-      "  set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\nendforeach()\n")
+  if(NOT ARG_MATCHING)
+    set(ARG_MATCHING ".")
   endif()
+  vevo_write_if_changed("${alone_script}" "foreach(t IN LISTS ${target}_TESTS)\n"
+    "  if(t MATCHES \"${ARG_MATCHING}\")\n"
+    "    set_tests_properties(\"\${t}\" PROPERTIES RUN_SERIAL TRUE)\n  endif()\nendforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${alone_script}")
 endfunction()
 
