@@ -2,15 +2,12 @@
 
 #include "develop/media_teardown.hpp"
 #include "develop/video_pipeline.hpp"
+#include "qml/main/video_frame_input.hpp"
 
 #include <QDebug>
-#include <QImage>
 #include <QVideoFrame>
-#include <QVideoFrameFormat>
 #include <QVideoSink>
 #include <QtQml/qqml.h>
-
-#include <cstring>
 
 namespace Tavrin::Selvo::QtEx
 {
@@ -177,18 +174,10 @@ void FilePlayer::show()
     QVideoSink* target = sink();
     if (!target || !m_pipeline)
         return;
-    const QImage picture = m_pipeline->newest();
-    if (picture.isNull())
-        return;
-    QVideoFrame frame(QVideoFrameFormat(picture.size(), QVideoFrameFormat::Format_BGRX8888));
-    if (!frame.map(QVideoFrame::WriteOnly))
-        return;
-    const int rowBytes = std::min<int>(picture.bytesPerLine(), frame.bytesPerLine(0));
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), picture.constScanLine(y),
-                    size_t(rowBytes));
-    frame.unmap();
-    target->setVideoFrame(frame);
+    // An invalid frame for no picture yet (or one that cannot be mapped): the sink keeps its own.
+    const QVideoFrame frame = Vevo::Media::videoFrameFromImage(m_pipeline->newest());
+    if (frame.isValid())
+        target->setVideoFrame(frame);
 }
 
 } // namespace Tavrin::Selvo::QtEx
