@@ -13,7 +13,6 @@
 #include <gst/gst.h>
 
 #include <atomic>
-#include <cstring>
 #include <utility>
 
 namespace Tavrin::Selvo::QtEx
@@ -256,24 +255,9 @@ void AudioFileDecoder::start()
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
 }
 
-QString AudioFileDecoder::path() const
-{
-    return d->path;
-}
-
-QAudioFormat AudioFileDecoder::format() const
-{
-    return d->format;
-}
-
 qint64 AudioFileDecoder::position() const
 {
     return d->position;
-}
-
-bool AudioFileDecoder::isFinished() const
-{
-    return d->finished;
 }
 
 void AudioFileDecoder::handOut()

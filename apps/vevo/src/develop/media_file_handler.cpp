@@ -53,7 +53,6 @@ public:
         if (m_pipeline)
             m_pipeline->setMuted(muted);
     }
-    QAudioFormat format() const { return m_format; }
     const MediaFileHandler* listener() const { return m_listener; }
 
     // The handler hears the sound in the format from now on, in place of any earlier one.

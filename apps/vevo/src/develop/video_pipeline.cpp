@@ -47,7 +47,6 @@ struct VideoPipeline::Private
     bool playing = false;
     bool stopped = true;
     bool ended = false;
-    bool muted = false;
     bool hasAudio = false;
     bool hasVideo = false;
     bool seekable = false;
@@ -484,16 +483,10 @@ bool VideoPipeline::isSeekable() const
 
 void VideoPipeline::setMuted(bool muted)
 {
-    d->muted = muted;
     if (d->soundSink != nullptr)
     {
         g_object_set(d->soundSink, "mute", gboolean(muted), nullptr);
     }
-}
-
-bool VideoPipeline::isMuted() const
-{
-    return d->muted;
 }
 
 QImage VideoPipeline::newest() const
