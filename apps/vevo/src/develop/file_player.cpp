@@ -98,6 +98,7 @@ void FilePlayer::play()
     m_wanted = PlayingState;
     if (m_pipeline)
         m_pipeline->play();
+    tellState();
 }
 
 void FilePlayer::pause()
@@ -105,6 +106,7 @@ void FilePlayer::pause()
     m_wanted = PausedState;
     if (m_pipeline)
         m_pipeline->pause();
+    tellState();
 }
 
 void FilePlayer::stop()
@@ -112,6 +114,8 @@ void FilePlayer::stop()
     m_wanted = StoppedState;
     if (m_pipeline)
         m_pipeline->stop();
+    // A paused pipeline stops without a change of its playing.
+    tellState();
 }
 
 QVideoSink* FilePlayer::sink() const
@@ -124,12 +128,14 @@ QVideoSink* FilePlayer::sink() const
 
 void FilePlayer::load()
 {
+    // The state told before stays until the new pipeline's is known: a pipeline that plays on in
+    // its place is no change, one that is gone (no source, or none that plays) is.
     MediaTeardown::retire(std::unique_ptr<QObject>(m_pipeline.release()));
-    const PlaybackState before = StoppedState;
     if (m_source.isEmpty())
     {
         Q_EMIT durationChanged();
         Q_EMIT positionChanged();
+        tellState();
         return;
     }
     if (!m_source.isLocalFile())
@@ -138,6 +144,7 @@ void FilePlayer::load()
         const QString text = QStringLiteral("Not a local file: %1").arg(m_source.toString());
         QMetaObject::invokeMethod(
             this, [this, text] { Q_EMIT errorOccurred(resourceError, text); }, Qt::QueuedConnection);
+        tellState();
         return;
     }
     m_pipeline = std::make_unique<VideoPipeline>(m_source.toLocalFile(), VideoPipeline::Sound::Silent,
@@ -148,24 +155,32 @@ void FilePlayer::load()
     connect(pipeline, &VideoPipeline::frameShown, this, &FilePlayer::show);
     connect(pipeline, &VideoPipeline::durationChanged, this, &FilePlayer::durationChanged);
     connect(pipeline, &VideoPipeline::positionChanged, this, &FilePlayer::positionChanged);
-    connect(pipeline, &VideoPipeline::playingChanged, this, &FilePlayer::playbackStateChanged);
+    connect(pipeline, &VideoPipeline::playingChanged, this, &FilePlayer::tellState);
     connect(pipeline, &VideoPipeline::endOfMedia, this,
             [this]
             {
                 m_wanted = StoppedState;
-                Q_EMIT playbackStateChanged();
+                tellState();
             });
     connect(pipeline, &VideoPipeline::errorOccurred, this,
             [this](const QString& text)
             {
                 qWarning() << "FilePlayer: the file does not play:" << m_source << text;
-                Q_EMIT playbackStateChanged();
+                tellState();
                 Q_EMIT errorOccurred(resourceError, text);
             });
     if (m_wanted == PlayingState)
         pipeline->play();
-    if (playbackState() != before)
-        Q_EMIT playbackStateChanged();
+    tellState();
+}
+
+void FilePlayer::tellState()
+{
+    const PlaybackState now = playbackState();
+    if (now == m_told)
+        return;
+    m_told = now;
+    Q_EMIT playbackStateChanged();
 }
 
 // The newest picture into the output's sink.
