@@ -62,21 +62,6 @@ void AudioBufferOutput::retire()
     deleteLater();
 }
 
-bool AudioBufferOutput::isRetired() const
-{
-    return m_retired;
-}
-
-AudioBufferOutput* AudioBufferOutput::of(const VideoPipeline& player)
-{
-    for (auto* output : player.findChildren<AudioBufferOutput*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (!output->isRetired())
-            return output;
-    }
-    return nullptr;
-}
-
 void AudioBufferOutput::deliverUpTo(qint64 positionMs)
 {
     if (positionMs < m_lastPosition)

@@ -30,9 +30,6 @@ public:
     // Hands on nothing more and goes once control is back in the event loop: it may be replaced
     // from inside one of its own deliveries, or while its decoder reports.
     void retire();
-    bool isRetired() const;
-    // The player's output that is not retired, if any.
-    static AudioBufferOutput* of(const VideoPipeline& player);
 
 Q_SIGNALS:
     void audioBufferReceived(const QByteArray& samples);

@@ -13,7 +13,6 @@
 #include <gst/gst.h>
 
 #include <atomic>
-#include <cstring>
 #include <utility>
 
 namespace Tavrin::Selvo::QtEx
@@ -22,7 +21,6 @@ namespace Tavrin::Selvo::QtEx
 namespace
 {
 
-constexpr int busIntervalMs = 15;
 // decodebin's answers to autoplug-select (GstAutoplugSelectResult, which the playback plug-in
 // installs no header of).
 constexpr int autoplugTry = 0;
@@ -49,7 +47,7 @@ const char* capsFormatOf(QAudioFormat::SampleFormat format)
 
 } // namespace
 
-struct AudioFileDecoder::Private
+struct AudioFileDecoder::Private : CallbackShare<AudioFileDecoder::Private>
 {
     GstElement* pipeline = nullptr;
     GstElement* convert = nullptr;
@@ -152,23 +150,6 @@ struct AudioFileDecoder::Private
         gst_sample_unref(sample);
         return GST_FLOW_OK;
     }
-
-    static gpointer share(const std::shared_ptr<Private>& state)
-    {
-        return new std::shared_ptr<Private>(state);
-    }
-    static void unshare(gpointer data) { delete static_cast<std::shared_ptr<Private>*>(data); }
-    static void unshareClosure(gpointer data, GClosure*) { unshare(data); }
-    static Private* of(gpointer data) { return static_cast<std::shared_ptr<Private>*>(data)->get(); }
-
-    void end()
-    {
-        gst_element_set_state(pipeline, GST_STATE_NULL);
-        gst_object_unref(bus);
-        gst_object_unref(pipeline);
-        bus = nullptr;
-        pipeline = nullptr;
-    }
 };
 
 AudioFileDecoder::AudioFileDecoder(const QString& path, const QAudioFormat& format, QObject* parent)
@@ -189,7 +170,7 @@ AudioFileDecoder::~AudioFileDecoder()
     }
     if (d->pipeline != nullptr)
     {
-        endPipeline([state = d] { state->end(); }, "sound decoder");
+        endPipeline([state = d] { downToNull(state->pipeline, state->bus); }, "sound decoder");
     }
 }
 
@@ -256,24 +237,9 @@ void AudioFileDecoder::start()
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
 }
 
-QString AudioFileDecoder::path() const
-{
-    return d->path;
-}
-
-QAudioFormat AudioFileDecoder::format() const
-{
-    return d->format;
-}
-
 qint64 AudioFileDecoder::position() const
 {
     return d->position;
-}
-
-bool AudioFileDecoder::isFinished() const
-{
-    return d->finished;
 }
 
 void AudioFileDecoder::handOut()

@@ -27,11 +27,8 @@ public:
     ~AudioFileDecoder() override;
 
     void start();
-    QString path() const;
-    QAudioFormat format() const;
     // The start of the last buffer handed out, in milliseconds; -1 before the first.
     qint64 position() const;
-    bool isFinished() const;
 
 Q_SIGNALS:
     void bufferReady(const QByteArray& samples, qint64 startUs);

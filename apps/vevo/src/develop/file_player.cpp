@@ -2,15 +2,12 @@
 
 #include "develop/media_teardown.hpp"
 #include "develop/video_pipeline.hpp"
+#include "qml/main/video_frame_input.hpp"
 
 #include <QDebug>
-#include <QImage>
 #include <QVideoFrame>
-#include <QVideoFrameFormat>
 #include <QVideoSink>
 #include <QtQml/qqml.h>
-
-#include <cstring>
 
 namespace Tavrin::Selvo::QtEx
 {
@@ -101,6 +98,7 @@ void FilePlayer::play()
     m_wanted = PlayingState;
     if (m_pipeline)
         m_pipeline->play();
+    tellState();
 }
 
 void FilePlayer::pause()
@@ -108,6 +106,7 @@ void FilePlayer::pause()
     m_wanted = PausedState;
     if (m_pipeline)
         m_pipeline->pause();
+    tellState();
 }
 
 void FilePlayer::stop()
@@ -115,6 +114,8 @@ void FilePlayer::stop()
     m_wanted = StoppedState;
     if (m_pipeline)
         m_pipeline->stop();
+    // A paused pipeline stops without a change of its playing.
+    tellState();
 }
 
 QVideoSink* FilePlayer::sink() const
@@ -127,12 +128,14 @@ QVideoSink* FilePlayer::sink() const
 
 void FilePlayer::load()
 {
+    // The state told before stays until the new pipeline's is known: a pipeline that plays on in
+    // its place is no change, one that is gone (no source, or none that plays) is.
     MediaTeardown::retire(std::unique_ptr<QObject>(m_pipeline.release()));
-    const PlaybackState before = StoppedState;
     if (m_source.isEmpty())
     {
         Q_EMIT durationChanged();
         Q_EMIT positionChanged();
+        tellState();
         return;
     }
     if (!m_source.isLocalFile())
@@ -141,6 +144,7 @@ void FilePlayer::load()
         const QString text = QStringLiteral("Not a local file: %1").arg(m_source.toString());
         QMetaObject::invokeMethod(
             this, [this, text] { Q_EMIT errorOccurred(resourceError, text); }, Qt::QueuedConnection);
+        tellState();
         return;
     }
     m_pipeline = std::make_unique<VideoPipeline>(m_source.toLocalFile(), VideoPipeline::Sound::Silent,
@@ -151,24 +155,32 @@ void FilePlayer::load()
     connect(pipeline, &VideoPipeline::frameShown, this, &FilePlayer::show);
     connect(pipeline, &VideoPipeline::durationChanged, this, &FilePlayer::durationChanged);
     connect(pipeline, &VideoPipeline::positionChanged, this, &FilePlayer::positionChanged);
-    connect(pipeline, &VideoPipeline::playingChanged, this, &FilePlayer::playbackStateChanged);
+    connect(pipeline, &VideoPipeline::playingChanged, this, &FilePlayer::tellState);
     connect(pipeline, &VideoPipeline::endOfMedia, this,
             [this]
             {
                 m_wanted = StoppedState;
-                Q_EMIT playbackStateChanged();
+                tellState();
             });
     connect(pipeline, &VideoPipeline::errorOccurred, this,
             [this](const QString& text)
             {
                 qWarning() << "FilePlayer: the file does not play:" << m_source << text;
-                Q_EMIT playbackStateChanged();
+                tellState();
                 Q_EMIT errorOccurred(resourceError, text);
             });
     if (m_wanted == PlayingState)
         pipeline->play();
-    if (playbackState() != before)
-        Q_EMIT playbackStateChanged();
+    tellState();
+}
+
+void FilePlayer::tellState()
+{
+    const PlaybackState now = playbackState();
+    if (now == m_told)
+        return;
+    m_told = now;
+    Q_EMIT playbackStateChanged();
 }
 
 // The newest picture into the output's sink.
@@ -177,18 +189,10 @@ void FilePlayer::show()
     QVideoSink* target = sink();
     if (!target || !m_pipeline)
         return;
-    const QImage picture = m_pipeline->newest();
-    if (picture.isNull())
-        return;
-    QVideoFrame frame(QVideoFrameFormat(picture.size(), QVideoFrameFormat::Format_BGRX8888));
-    if (!frame.map(QVideoFrame::WriteOnly))
-        return;
-    const int rowBytes = std::min<int>(picture.bytesPerLine(), frame.bytesPerLine(0));
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(frame.bits(0) + qsizetype(y) * frame.bytesPerLine(0), picture.constScanLine(y),
-                    size_t(rowBytes));
-    frame.unmap();
-    target->setVideoFrame(frame);
+    // An invalid frame for no picture yet (or one that cannot be mapped): the sink keeps its own.
+    const QVideoFrame frame = Vevo::Media::videoFrameFromImage(m_pipeline->newest());
+    if (frame.isValid())
+        target->setVideoFrame(frame);
 }
 
 } // namespace Tavrin::Selvo::QtEx

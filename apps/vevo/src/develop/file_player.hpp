@@ -80,6 +80,8 @@ Q_SIGNALS:
 private:
     void load();
     void show();
+    // playbackStateChanged, once, when the state differs from the one last told.
+    void tellState();
     QVideoSink* sink() const;
 
     QUrl m_source;
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<VideoPipeline> m_pipeline;
     int m_loops = Once;
     PlaybackState m_wanted = StoppedState;
+    PlaybackState m_told = StoppedState;
 };
 
 } // namespace Tavrin::Selvo::QtEx

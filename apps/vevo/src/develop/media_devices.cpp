@@ -22,7 +22,8 @@
 struct VevoSoundSink
 {
     GstBaseSink parent;
-    // Swapped and interrupted under the lock; written into by the streaming thread alone.
+    // Swapped, interrupted and flushed under the lock; written into by the streaming thread alone.
+    // A flush takes the sound server loop's lock inside it, which nothing holds while it takes this.
     GMutex lock;
     Tavrin::Selvo::Vevo::SoundPlayback* playback;
     gboolean unlocked;
@@ -135,8 +136,14 @@ gboolean soundSinkUnlockStop(GstBaseSink* base)
 gboolean soundSinkEvent(GstBaseSink* base, GstEvent* event)
 {
     VevoSoundSink* sink = soundSink(base);
-    if (GST_EVENT_TYPE(event) == GST_EVENT_FLUSH_STOP && sink->playback)
-        sink->playback->flush();
+    if (GST_EVENT_TYPE(event) == GST_EVENT_FLUSH_STOP)
+    {
+        // The seeking thread's: the streaming thread may put a playback of a new format in place.
+        g_mutex_lock(&sink->lock);
+        if (sink->playback)
+            sink->playback->flush();
+        g_mutex_unlock(&sink->lock);
+    }
     return GST_BASE_SINK_CLASS(vevo_sound_sink_parent_class)->event(base, event);
 }
 

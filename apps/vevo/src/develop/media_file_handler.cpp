@@ -53,7 +53,6 @@ public:
         if (m_pipeline)
             m_pipeline->setMuted(muted);
     }
-    QAudioFormat format() const { return m_format; }
     const MediaFileHandler* listener() const { return m_listener; }
 
     // The handler hears the sound in the format from now on, in place of any earlier one.
@@ -125,16 +124,15 @@ private:
         connect(m_output, &AudioBufferOutput::failed, this, &SharedPlayer::audioFailed);
     }
 
-    // The last handler of a pipeline let go of it: its buffer outputs follow it, and the teardown
-    // stops and destroys it from the event loop.
+    // The last handler of a pipeline let go of it: its buffer output follows it (the ones it had
+    // before are retired already), and the teardown stops and destroys it from the event loop.
     void endPipeline()
     {
         VideoPipeline* pipeline = std::exchange(m_pipeline, nullptr);
         if (!pipeline)
             return;
-        while (AudioBufferOutput* output = AudioBufferOutput::of(*pipeline))
+        if (AudioBufferOutput* output = std::exchange(m_output, nullptr))
             output->retire();
-        m_output = nullptr;
         MediaTeardown::retire(std::unique_ptr<QObject>(pipeline));
     }
 

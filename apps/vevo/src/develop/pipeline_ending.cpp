@@ -45,4 +45,13 @@ void endPipeline(std::function<void()> end, const char* what)
     thread.detach();
 }
 
+void downToNull(GstElement*& pipeline, GstBus*& bus)
+{
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(bus);
+    gst_object_unref(pipeline);
+    bus = nullptr;
+    pipeline = nullptr;
+}
+
 } // namespace Tavrin::Selvo::QtEx

@@ -22,8 +22,6 @@ namespace Tavrin::Selvo::QtEx
 namespace
 {
 
-// How often the bus is read while the pipeline lives.
-constexpr int busIntervalMs = 15;
 // playbin's flags (GstPlayFlags, which the playback plug-in registers and installs no header of).
 constexpr guint playVideo = 0x1;
 constexpr guint playAudio = 0x2;
@@ -35,7 +33,7 @@ qint64 toMs(gint64 nanoseconds)
 
 } // namespace
 
-struct VideoPipeline::Private
+struct VideoPipeline::Private : CallbackShare<VideoPipeline::Private>
 {
     GstElement* pipeline = nullptr;
     GstElement* soundSink = nullptr;
@@ -47,7 +45,6 @@ struct VideoPipeline::Private
     bool playing = false;
     bool stopped = true;
     bool ended = false;
-    bool muted = false;
     bool hasAudio = false;
     bool hasVideo = false;
     bool seekable = false;
@@ -138,15 +135,6 @@ struct VideoPipeline::Private
         return GST_PAD_PROBE_OK;
     }
 
-    // The share of the state that a streaming thread's callbacks hold: GStreamer lets it go once
-    // no callback of it runs any more, however long after the pipeline's owner has gone.
-    static gpointer share(const std::shared_ptr<Private>& state)
-    {
-        return new std::shared_ptr<Private>(state);
-    }
-    static void unshare(gpointer data) { delete static_cast<std::shared_ptr<Private>*>(data); }
-    static Private* of(gpointer data) { return static_cast<std::shared_ptr<Private>*>(data)->get(); }
-
     bool usable() const { return pipeline != nullptr && !failed; }
 
     void seek(qint64 positionMs)
@@ -192,16 +180,6 @@ struct VideoPipeline::Private
         }
         duration = ms;
         return true;
-    }
-
-    // Down to NULL (which waits for the streaming threads), then the pipeline goes.
-    void end()
-    {
-        gst_element_set_state(pipeline, GST_STATE_NULL);
-        gst_object_unref(bus);
-        gst_object_unref(pipeline);
-        bus = nullptr;
-        pipeline = nullptr;
     }
 };
 
@@ -280,7 +258,7 @@ VideoPipeline::~VideoPipeline()
     {
         return;
     }
-    endPipeline([state = d] { state->end(); }, "video pipeline");
+    endPipeline([state = d] { downToNull(state->pipeline, state->bus); }, "video pipeline");
 }
 
 void VideoPipeline::readBus()
@@ -484,16 +462,10 @@ bool VideoPipeline::isSeekable() const
 
 void VideoPipeline::setMuted(bool muted)
 {
-    d->muted = muted;
     if (d->soundSink != nullptr)
     {
         g_object_set(d->soundSink, "mute", gboolean(muted), nullptr);
     }
-}
-
-bool VideoPipeline::isMuted() const
-{
-    return d->muted;
 }
 
 QImage VideoPipeline::newest() const

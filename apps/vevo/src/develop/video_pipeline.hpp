@@ -69,7 +69,6 @@ public:
     bool hasVideo() const;
     bool isSeekable() const;
     void setMuted(bool muted);
-    bool isMuted() const;
     // The newest decoded frame; null before the first, and after a seek until the frame of its
     // position has come. Any thread.
     QImage newest() const;
