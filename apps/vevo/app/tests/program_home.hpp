@@ -6,6 +6,7 @@
 
 #include <standin_process.hpp>
 #include <vevo/testsupport/patience.hpp>
+#include <vevo/testsupport/x_clients.hpp>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -396,10 +397,7 @@ inline void runToTheWindowAndClose(const Home& home, XDisplay& display,
 constexpr const char* demoEmail = "demo@selvo.example";
 constexpr const char* demoPassword = "vevo-demo-42";
 
-inline bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute("xdotool", arguments) == 0;
-}
+using vevo::testsupport::xdotool;
 
 // Types the demo account into the sign-in window as a person does: the e-mail field has the
 // focus, Tab moves to the password, Return sends the form. Each field is selected first, so a

@@ -37,15 +37,6 @@ constexpr qint64 answerMs = 1000;
 
 using vevo::testsupport::HungSocket;
 
-// The blocks of `pactl list` of the program's process: its clients, or its playback streams.
-int ofProgram(const vevo::testsupport::PulseAudioServer& server, const char* what, qint64 pid)
-{
-    QString listed;
-    if (!server.pactl({QStringLiteral("list"), QString::fromLatin1(what)}, &listed))
-        return -1;
-    return int(listed.count(QStringLiteral("application.process.id = \"%1\"").arg(pid)));
-}
-
 bool click(xcb_window_t window, QPoint at)
 {
     return xdotool({"mousemove", "--window", QString::number(window), QString::number(at.x()),
@@ -151,14 +142,15 @@ TEST(ProgramSound, AHungSoundServerAfterAVideoWithSoundHoldsNoClickAndTheSoundCo
         << "the sound was not switched on";
     ASSERT_TRUE(click(recorder, QPoint(329, 61)));
     QThread::msleep(1500);
-    EXPECT_TRUE(waitFor([&] { return ofProgram(pulse, "sink-inputs", pid) >= 1; }, windowPatienceMs))
+    EXPECT_TRUE(
+        waitFor([&] { return pulse.listedOf(QStringLiteral("sink-inputs"), pid) >= 1; }, windowPatienceMs))
         << "the video's sound never reached the server: " << home.log().right(3000).toStdString();
     EXPECT_TRUE(home.log().contains("motion recorder(video) start:")) << home.log().right(3000).toStdString();
-    EXPECT_EQ(ofProgram(pulse, "clients", pid), 1)
+    EXPECT_EQ(pulse.listedOf(QStringLiteral("clients"), pid), 1)
         << "the sound server lists more than one client of the program";
 
     // The server goes, and a socket that never answers takes its place, while the video plays.
-    const QString socket = pulse.address().mid(QStringLiteral("unix:").size());
+    const QString socket = pulse.socketPath();
     ASSERT_TRUE(pulse.kill());
     qint64 slowest = 0;
     int clicks = 0;
@@ -192,9 +184,9 @@ TEST(ProgramSound, AHungSoundServerAfterAVideoWithSoundHoldsNoClickAndTheSoundCo
 
     // The real server is back: the program connects again, and the video's sound plays again.
     ASSERT_TRUE(pulse.restart()) << pulse.error().toStdString();
-    EXPECT_TRUE(waitFor([&] { return ofProgram(pulse, "sink-inputs", pid) >= 1; }, 60000))
+    EXPECT_TRUE(waitFor([&] { return pulse.listedOf(QStringLiteral("sink-inputs"), pid) >= 1; }, 60000))
         << "the video's sound did not come back with the server: " << home.log().right(3000).toStdString();
-    EXPECT_EQ(ofProgram(pulse, "clients", pid), 1);
+    EXPECT_EQ(pulse.listedOf(QStringLiteral("clients"), pid), 1);
     display.requestClose(scene);
     process->waitForFinished(30000);
     stop(*process);

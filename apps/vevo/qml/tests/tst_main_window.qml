@@ -12,7 +12,7 @@ Item {
     width: 100
     height: 100
 
-    // What a scene's main context offers the window; each case sets what is edited.
+    // What a scene's main context offers the window, with nothing edited.
     component ContextStandIn: QtObject {
         property bool hasModel: true
         property bool hasLocalModel: true
@@ -30,8 +30,6 @@ Item {
         // is tested with the real context (save_questions_test, scene_save_question_tests).
         property QtObject saveQuestions: QtObject {
             property bool open: false
-            property string step: "close"
-            property bool aboutCurrentModel: false
             property var labels: []
             property var files: []
             property bool keysElsewhere: false
@@ -129,10 +127,6 @@ Item {
             window.destroy()
             context.destroy()
             SLSettings.mainWindow.renderSizeFixed = false
-        }
-
-        function button(dialog, name) {
-            return findChild(dialog.footer, name)
         }
 
         function test_closingWithNothingEditedClosesAtOnce() {

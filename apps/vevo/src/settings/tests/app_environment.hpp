@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -72,6 +73,18 @@ public:
         copyTree(QStringLiteral(VEVO_SAMPLE_MODEL_DIR), folder);
         const QString json = folder + u'/' + name + QStringLiteral(".model3.json");
         EXPECT_TRUE(QFile::rename(folder + QStringLiteral("/vevo_sample.model3.json"), json));
+        return json;
+    }
+
+    // A copy of the character under the home in a folder of that name, its model file named so,
+    // without a mapping file of its own (one that other tests saved beside the shared character
+    // stays behind); the path of the model file.
+    static QString copySampleWithoutMapping(const QString& name)
+    {
+        const QString json = copySampleAs(QDir::home().filePath(name), name);
+        for (const QFileInfo& mapping :
+             QDir(QFileInfo(json).path()).entryInfoList({QStringLiteral("*.vevo.json")}))
+            QFile::remove(mapping.filePath());
         return json;
     }
 

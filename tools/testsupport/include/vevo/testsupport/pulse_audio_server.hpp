@@ -21,6 +21,7 @@
 // (::testing::AddGlobalTestEnvironment) that owns it from SetUp to TearDown serves.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -128,11 +129,23 @@ public:
     QString error() const { return m_error; }
     // The address clients connect to ("unix:<folder>/native").
     QString address() const { return QStringLiteral("unix:") + m_socket; }
+    // The server's socket file, which stays in place across kill() and restart().
+    QString socketPath() const { return m_socket; }
 
     // Runs pactl against this server; true when it succeeded. Its standard output goes to output.
     bool pactl(const QStringList& arguments, QString* output = nullptr) const
     {
         return runClient(QStringLiteral("pactl"), arguments, output);
+    }
+
+    // The blocks of `pactl list <what>` (clients, sink-inputs, …) that belong to the process pid,
+    // this one by default; -1 when pactl failed.
+    int listedOf(const QString& what, qint64 pid = QCoreApplication::applicationPid()) const
+    {
+        QString listed;
+        if (!pactl({QStringLiteral("list"), what}, &listed))
+            return -1;
+        return int(listed.count(QStringLiteral("application.process.id = \"%1\"").arg(pid)));
     }
 
     // Adds a microphone: a source called name (an ordinary source, not a monitor, so that device

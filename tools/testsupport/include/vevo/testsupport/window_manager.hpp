@@ -63,6 +63,8 @@ public:
     {
         if (process_.state() == QProcess::NotRunning)
             return;
+        // A paused manager would hold the terminate signal until it went on.
+        resume();
         process_.terminate();
         process_.waitForFinished(5000);
     }

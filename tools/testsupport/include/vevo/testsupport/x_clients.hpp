@@ -38,4 +38,12 @@ inline QList<WId> stacking()
     return windows;
 }
 
+// Whether the window manager stacks `upper` above `lower`.
+inline bool stackedAbove(const QWindow* upper, const QWindow* lower)
+{
+    const QList<WId> order = stacking();
+    return order.contains(upper->winId()) && order.contains(lower->winId()) &&
+           order.indexOf(upper->winId()) > order.indexOf(lower->winId());
+}
+
 } // namespace vevo::testsupport

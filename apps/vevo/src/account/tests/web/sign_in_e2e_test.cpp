@@ -10,6 +10,7 @@
 #include "online/keychain.hpp"
 
 #include <standin_process.hpp>
+#include <vevo/testsupport/x_clients.hpp>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,6 +29,7 @@
 
 using namespace Tavrin::Selvo;
 using namespace Tavrin::Selvo::Vevo;
+using vevo::testsupport::xdotool;
 
 namespace
 {
@@ -54,11 +56,6 @@ QString keychainItem()
     Keychain::read(nullptr, [item](const QString& text) { *item = text; });
     EXPECT_TRUE(waitUntil([item] { return item->has_value(); }, 10000)) << "the keychain did not answer";
     return item->value_or(QString());
-}
-
-bool xdotool(const QStringList& arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
 // One start of the program's sign-in: the manager on the web service, with what it reported.

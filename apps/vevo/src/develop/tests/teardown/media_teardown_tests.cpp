@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 using Tavrin::Selvo::QtEx::MediaTeardown;
 using Tavrin::Selvo::QtEx::VideoPipeline;
@@ -56,7 +55,6 @@ TEST(MediaTeardown, PlayersLetGoFromInsideTheirOwnReportsEndFromTheEventLoop)
     ASSERT_TRUE(media_clips::makeClip(path, 0.5));
     for (int round = 0; round < rounds(); ++round)
     {
-        std::vector<VideoPipeline*> players;
         int ended = 0;
         for (const QString& file : {path, folder.filePath("missing.webm")})
         {
@@ -71,7 +69,6 @@ TEST(MediaTeardown, PlayersLetGoFromInsideTheirOwnReportsEndFromTheEventLoop)
             QObject::connect(player, &VideoPipeline::endOfMedia, player, letGo);
             QObject::connect(player, &VideoPipeline::errorOccurred, player, letGo);
             player->play();
-            players.push_back(player);
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return ended == 2; }, 30000))
             << "round " << round << ": the clip ended and the missing file failed";

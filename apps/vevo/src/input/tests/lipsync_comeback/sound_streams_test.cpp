@@ -288,7 +288,7 @@ TEST(SoundStreamsTest, AMicrophoneThatWakesSlowlyIsWaitedForWhileTheServerAnswer
     vevo::microphone::VirtualMicrophone microphone(server, QStringLiteral("mic"));
     ASSERT_TRUE(microphone.isReady());
     // Twice the time a start was once given before the stream was refused.
-    SlowWakingServer slow(server.address().mid(5), std::chrono::seconds(10));
+    SlowWakingServer slow(server.socketPath(), std::chrono::seconds(10));
     ASSERT_TRUE(slow.isListening());
     qputenv("PULSE_SERVER", slow.address().toUtf8());
     SoundServerConnection connection;

@@ -35,18 +35,10 @@ protected:
     // tests saved beside the shared character stays behind), added to the scene.
     Model* addCopy(const QString& name)
     {
-        const QString json = copyWithoutMapping(name);
+        const QString json = AppEnvironment::copySampleWithoutMapping(name);
         auto added = scene->addModel(QUrl::fromLocalFile(json));
         EXPECT_TRUE(added.has_value()) << name.toStdString();
         return added ? added.value() : nullptr;
-    }
-    static QString copyWithoutMapping(const QString& name)
-    {
-        const QString json = AppEnvironment::copySampleAs(QDir::home().filePath(name), name);
-        for (const QFileInfo& mapping :
-             QDir(QFileInfo(json).path()).entryInfoList({QStringLiteral("*.vevo.json")}))
-            QFile::remove(mapping.filePath());
-        return json;
     }
     // An edit of the model's mapping: a new description.
     static void edit(Model* model)
@@ -164,7 +156,7 @@ TEST_F(SaveQuestionsTest, ADocumentThatLeavesTheSceneEndsItsQuestionAndItsLossIs
             scene->removeModel(model);
         const QString what = replaced ? QStringLiteral("Replaced") : QStringLiteral("Removed");
         Model* model = addCopy(what);
-        const QString other = copyWithoutMapping(what + QStringLiteral("By"));
+        const QString other = AppEnvironment::copySampleWithoutMapping(what + QStringLiteral("By"));
         auto& main = makeContext();
         SaveQuestions* questions = main.saveQuestions();
         edit(model);

@@ -10,12 +10,12 @@
 #include <framework/pipeline/vevo_settings.hpp>
 #include <vevo/testsupport/modal_answer.hpp>
 #include <vevo/testsupport/patience.hpp>
+#include <vevo/testsupport/save_dialog_answer.hpp>
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
 #include <QPointer>
 #include <QRandomGenerator>
 
@@ -39,14 +39,6 @@ QFileDialog* shownFileDialog()
         },
         windowPatienceMs);
     return shown ? dialog : nullptr;
-}
-
-// The path typed into the dialog's name field and accepted, as a person chooses a file.
-void choose(QFileDialog& dialog, const QString& path)
-{
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setText(path);
-    static_cast<QDialog&>(dialog).accept();
 }
 
 // The shown item of the window or its pop-ups whose text is `text`, waiting for it.
@@ -93,7 +85,7 @@ protected:
         QQuickWindow* motions = shownToolWindow(window, QStringLiteral("motionListWindow"), true);
         return motions && activated(motions) ? motions : nullptr;
     }
-    // The parameter window, opened with its button, its tutorial offer put away.
+    // The parameter window, opened with its button, once it shows and has the keys.
     QQuickWindow* openParameters()
     {
         clickSettled(window, findItem(window->contentItem(), QStringLiteral("parameterButton")));
@@ -127,7 +119,7 @@ TEST_P(BoundAnswerTest, AFileChosenForAModelThatWentGoesToNoOtherAndIsTold)
     QPointer<Model> model = scene->currentModel();
     ASSERT_NE(model, nullptr);
     const QString name = model->displayName();
-    const QString other = copyWithoutMapping(QStringLiteral("Other"));
+    const QString other = AppEnvironment::copySampleWithoutMapping(QStringLiteral("Other"));
     // What is chosen: a file of the kind the dialog asks for, which no model holds yet.
     const QString sample = QStringLiteral(VEVO_SAMPLE_MODEL_DIR);
     QString chosen;
@@ -181,7 +173,8 @@ TEST_P(BoundAnswerTest, AFileChosenForAModelThatWentGoesToNoOtherAndIsTold)
     const int motions = replacing ? int(replacing->motionActions().size()) : 0;
     MessageBoxes boxes;
     ASSERT_TRUE(dialog);
-    choose(*dialog, chosen);
+    // The path typed into the dialog's name field and accepted, as a person chooses a file.
+    vevo::testsupport::answerSaveDialog(chosen);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, windowPatienceMs))
         << "nothing was told";
@@ -237,7 +230,7 @@ TEST_F(SaveQuestionTest, AModelChosenWithThePlusThatCannotBeReadIsToldAtOnceByIt
     QPointer<QFileDialog> dialog = shownFileDialog();
     ASSERT_TRUE(dialog) << "no file dialog came";
     MessageBoxes boxes;
-    choose(*dialog, folder + QStringLiteral("/Broken.model3.json"));
+    vevo::testsupport::answerSaveDialog(folder + QStringLiteral("/Broken.model3.json"));
 
     const QString registered =
         QDir::toNativeSeparators(userModelDir() + QStringLiteral("/Broken/Broken.moc3"));

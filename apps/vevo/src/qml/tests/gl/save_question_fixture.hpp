@@ -8,6 +8,7 @@
 #include "plugin_client.hpp"
 #include "pluginapi/api_plugin_manager.hpp"
 #include "qml/main/main_context.hpp"
+#include "qml/main/save_questions.hpp"
 #include "qml/scene/scene_context.hpp"
 #include "qml/scene/scene_list.hpp"
 #include "scene/model.hpp"
@@ -22,8 +23,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -56,24 +59,23 @@ inline bool holdsShortcut(const QJsonValue& value, const QString& shortcut)
     return false;
 }
 
-// Where a save of the model's mapping writes: the file it came from, else the one beside the model.
-inline QString savedFile(const Model* model)
+// Whether the window, asked for `count` frames one after another, drew each while it stayed shown:
+// what a test checks "a few frames later" has had the time to go wrong.
+inline bool drewFrames(QQuickWindow* window, int count = 5)
 {
-    const Framework::VevoSettings* document = model->vevoSettingsOrNull();
-    if (!document)
-        return {};
-    return document->path().isEmpty() ? document->defaultVevoJsonPath() : document->path();
-}
-
-// A copy of the character under the home in a folder of that name, its model file named so, without
-// a mapping file of its own (one that other tests saved beside the shared character stays behind).
-inline QString copyWithoutMapping(const QString& name)
-{
-    const QString json = AppEnvironment::copySampleAs(QDir::home().filePath(name), name);
-    for (const QFileInfo& mapping :
-         QDir(QFileInfo(json).path()).entryInfoList({QStringLiteral("*.vevo.json")}))
-        QFile::remove(mapping.filePath());
-    return json;
+    if (!window)
+        return false;
+    const QPointer<QQuickWindow> shown(window);
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    for (int frame = 0; frame < count; ++frame)
+    {
+        if (!shown || !shown->isVisible())
+            return false;
+        shown->requestUpdate();
+        if (!frames.wait(vevo::testsupport::windowPatienceMs))
+            return false;
+    }
+    return true;
 }
 
 inline bool fileHoldsShortcut(const QString& path, const QString& shortcut)

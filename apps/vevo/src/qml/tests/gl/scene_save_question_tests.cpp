@@ -69,8 +69,7 @@ TEST_P(SceneSaveQuestionTest, TheScenesKeyAsksBeforeItReplacesAnEditedModel)
     ASSERT_NE(model, nullptr);
     const Framework::VevoSettings* document = model->vevoSettingsOrNull();
     ASSERT_NE(document, nullptr);
-    // Where the save writes: the file the mapping came from, else the one beside the model.
-    const QString file = document->path().isEmpty() ? document->defaultVevoJsonPath() : document->path();
+    const QString file = Qml::SaveQuestions::documentFile(model);
     ASSERT_FALSE(fileHoldsShortcut(file, cardKey));
 
     saveTheSceneOnCtrl1();
@@ -126,12 +125,7 @@ TEST_P(SceneSaveQuestionTest, TheScenesKeyAsksBeforeItReplacesAnEditedModel)
     if (answer == Answer::Cancel || answer == Answer::SaveFails)
     {
         // A few frames later the scene is as it was: the same model with its edit, nothing written.
-        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-        for (int frame = 0; frame < 5; ++frame)
-        {
-            window->requestUpdate();
-            ASSERT_TRUE(frames.wait(windowPatienceMs));
-        }
+        ASSERT_TRUE(drewFrames(window));
         ASSERT_FALSE(model.isNull());
         EXPECT_EQ(scene->currentModel(), model.data());
         EXPECT_TRUE(model->isEdited());
@@ -190,13 +184,9 @@ TEST_F(SaveQuestionTest, AFailedSaveOfTheClosingMainWindowKeepsTheWindowAndItsEd
 
     // A few frames later the window still shows, edit and all.
     ASSERT_TRUE(main) << "the close went through with the edit unsaved";
-    QSignalSpy frames(main.data(), &QQuickWindow::frameSwapped);
-    for (int frame = 0; frame < 5 && main && main->isVisible(); ++frame)
-    {
-        main->requestUpdate();
-        ASSERT_TRUE(frames.wait(windowPatienceMs));
-    }
+    const bool drawn = drewFrames(main);
     ASSERT_TRUE(main && main->isVisible()) << "the close went through with the edit unsaved";
+    ASSERT_TRUE(drawn);
     EXPECT_EQ(closed.count(), 0);
     ASSERT_FALSE(model.isNull());
     EXPECT_TRUE(model->isEdited());
@@ -233,9 +223,9 @@ TEST_P(APlugInReplacesTheAskedModelTest, TheQuestionEndsTheLossIsToldAndNoFileIs
     Scene* scene = context->scene();
     QPointer<Model> model = scene->currentModel();
     ASSERT_NE(model, nullptr);
-    const QString file = savedFile(model);
+    const QString file = Qml::SaveQuestions::documentFile(model);
     const QString name = model->displayName();
-    const QString other = copyWithoutMapping(QStringLiteral("Other"));
+    const QString other = AppEnvironment::copySampleWithoutMapping(QStringLiteral("Other"));
     saveTheSceneOnCtrl1();
     setKeyOnTheFirstExpressionCard();
     if (HasFatalFailure())
@@ -248,7 +238,7 @@ TEST_P(APlugInReplacesTheAskedModelTest, TheQuestionEndsTheLossIsToldAndNoFileIs
     ASSERT_TRUE(replaceByPlugin(*plugin, model, change ? other : QString()));
     // The replacing model writes its first mapping as it loads; nothing may write it again.
     const QString replacingFile =
-        change && scene->currentModel() ? savedFile(scene->currentModel()) : QString();
+        change && scene->currentModel() ? Qml::SaveQuestions::documentFile(scene->currentModel()) : QString();
     const QDateTime loaded = QFileInfo(replacingFile).lastModified();
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return !host->isVisible(); }, windowPatienceMs))
@@ -258,12 +248,7 @@ TEST_P(APlugInReplacesTheAskedModelTest, TheQuestionEndsTheLossIsToldAndNoFileIs
                                : QStringLiteral("\"%1\" は削除され、保存していない変更は失われました"))
                            .arg(name)));
     // A few frames later: nothing written, the scene as the plug-in left it.
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    for (int frame = 0; frame < 5; ++frame)
-    {
-        window->requestUpdate();
-        ASSERT_TRUE(frames.wait(windowPatienceMs));
-    }
+    ASSERT_TRUE(drewFrames(window));
     EXPECT_FALSE(host->isVisible());
     EXPECT_FALSE(fileHoldsShortcut(file, cardKey));
     if (change)
@@ -299,13 +284,13 @@ class ModelChangeQuestionTest : public SaveQuestionTest, public ::testing::WithP
 TEST_P(ModelChangeQuestionTest, TheModelListsChangeAsksBeforeItReplacesAnEditedModel)
 {
     const Answer answer = GetParam().answer;
-    const QString second = copyWithoutMapping(QStringLiteral("Second"));
+    const QString second = AppEnvironment::copySampleWithoutMapping(QStringLiteral("Second"));
     const QString registered = gui->registeredModelContext()->registerModel(second);
     ASSERT_FALSE(registered.isEmpty());
     Scene* scene = context->scene();
     QPointer<Model> model = scene->currentModel();
     ASSERT_NE(model, nullptr);
-    const QString file = savedFile(model);
+    const QString file = Qml::SaveQuestions::documentFile(model);
     setKeyOnTheFirstExpressionCard();
     if (HasFatalFailure())
         return;
@@ -411,7 +396,7 @@ TEST_F(SaveQuestionTest, TheClosesQuestionWaitsForTheScenesAndKeepsItsOwnAnswer)
 namespace
 {
 
-using vevo::testsupport::stacking;
+using vevo::testsupport::stackedAbove;
 using vevo::testsupport::xdotool;
 
 // Whether the window manager marks the window as one that asks for the user's attention.
@@ -463,12 +448,7 @@ TEST_F(SaveQuestionTest, ASceneKeyFromTheBackgroundAsksForAttentionWithoutTaking
     auto* question = window->findChild<QObject*>(QStringLiteral("singleSaveCheckWindow"));
     ASSERT_NE(question, nullptr);
     // A few frames later the game still has the keys, and the scene waits.
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    for (int frame = 0; frame < 5; ++frame)
-    {
-        window->requestUpdate();
-        ASSERT_TRUE(frames.wait(windowPatienceMs));
-    }
+    ASSERT_TRUE(drewFrames(window));
     EXPECT_EQ(QGuiApplication::focusWindow(), nullptr) << "the question took the keys from the game";
     EXPECT_FALSE(question->property("visible").toBool());
     EXPECT_FALSE(model.isNull()) << "the scene replaced the edited model unasked";
@@ -482,14 +462,7 @@ TEST_F(SaveQuestionTest, ASceneKeyFromTheBackgroundAsksForAttentionWithoutTaking
         << questionText().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == host; }, windowPatienceMs))
         << "the question does not have the keys";
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&]
-        {
-            const QList<WId> order = stacking();
-            return order.indexOf(window->winId()) >= 0 &&
-                   order.indexOf(host->winId()) > order.indexOf(window->winId());
-        },
-        windowPatienceMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stackedAbove(host, window); }, windowPatienceMs))
         << "the question is under the main window";
     EXPECT_FALSE(model.isNull());
 }
@@ -503,7 +476,8 @@ TEST_F(SaveQuestionTest, TheListOfTwoEditedModelsSavesTheTickedOneAndClosesTheWi
     QPointer<Model> first = scene->currentModel();
     ASSERT_NE(first, nullptr);
     // The second model becomes the current one, whose card the key is set on.
-    auto added = scene->addModel(QUrl::fromLocalFile(copyWithoutMapping(QStringLiteral("Second"))));
+    auto added = scene->addModel(
+        QUrl::fromLocalFile(AppEnvironment::copySampleWithoutMapping(QStringLiteral("Second"))));
     ASSERT_TRUE(added.has_value());
     QPointer<Model> second = added.value();
     ASSERT_EQ(scene->currentModel(), second.data());
@@ -511,8 +485,8 @@ TEST_F(SaveQuestionTest, TheListOfTwoEditedModelsSavesTheTickedOneAndClosesTheWi
     if (HasFatalFailure())
         return;
     first->vevoSettings()->setModelDescription(QStringLiteral("Edited as well"));
-    const QString firstFile = savedFile(first);
-    const QString secondFile = savedFile(second);
+    const QString firstFile = Qml::SaveQuestions::documentFile(first);
+    const QString secondFile = Qml::SaveQuestions::documentFile(second);
     QSignalSpy closed(window, SIGNAL(closed()));
 
     ASSERT_TRUE(activated(window));
@@ -540,12 +514,7 @@ TEST_F(SaveQuestionTest, TheListOfTwoEditedModelsSavesTheTickedOneAndClosesTheWi
     ASSERT_NE(save, nullptr);
     clickSettled(host, save);
     // A few frames later the question still shows, nothing written.
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    for (int frame = 0; frame < 3; ++frame)
-    {
-        window->requestUpdate();
-        ASSERT_TRUE(frames.wait(windowPatienceMs));
-    }
+    ASSERT_TRUE(drewFrames(window, 3));
     EXPECT_TRUE(host->isVisible()) << "Save with nothing ticked answered the question";
     EXPECT_EQ(closed.count(), 0);
 

@@ -12,29 +12,25 @@
 // shortcut table stops recording on a click elsewhere and on Escape.
 #include "app_environment.hpp"
 #include "collaboration/collaboration_manager.hpp"
+#include "desktop_window_fixture.hpp"
 #include "develop/dialogs.hpp"
 #include "qml/common/library_contexts.hpp"
 #include "scene/hotkeys_manager.hpp"
 #include "settings/settings.hpp"
 #include "settings/settings_file_notices.hpp"
-#include "window_look_fixture.hpp"
 
 #include "relay_room.hpp"
 
 #include <framework/pipeline/vevo_settings.hpp>
 #include <vevo/testsupport/patience.hpp>
-#include <vevo/testsupport/window_manager.hpp>
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPointer>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -219,16 +215,9 @@ bool laidAt(const QWindow* tool, const QPoint& laid, const std::function<bool()>
 
 } // namespace
 
-class ToolWindowTest : public WindowLookTest
+class ToolWindowTest : public DesktopWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
-        ASSERT_TRUE(manager.error().isEmpty()) << manager.error().toStdString();
-        WindowLookTest::SetUp();
-    }
-
     // The main window has the keys from the X server, as after a person's click on it.
     bool focusMain()
     {
@@ -258,19 +247,21 @@ protected:
         return {};
     }
 
-    // The window that the open pop-up's item `name` is drawn in, once it shows; null when none
-    // comes.
-    QQuickWindow* shownIn(QObject* popup, const QString& name) const
+    // A copy of the character in folder, added to the scene with its settings marked edited, once
+    // the main window knows the scene holds a model of its own; its settings go to edited.
+    void addEditedModel(const QTemporaryDir& folder, QPointer<Framework::VevoSettings>& edited)
     {
-        QQuickItem* item = nullptr;
-        const bool shown = QTest::qWaitFor(
-            [&]
-            {
-                item = findShownItem(window, name);
-                return popup->property("opened").toBool() && item && item->window()->isExposed();
-            },
-            windowPatienceMs);
-        return shown ? item->window() : nullptr;
+        ASSERT_TRUE(folder.isValid());
+        const QString file =
+            AppEnvironment::copySampleAs(folder.filePath(QStringLiteral("Edited")), QStringLiteral("Edited"));
+        auto added = hub->currentScene()->addModel(QUrl::fromLocalFile(file));
+        ASSERT_TRUE(added.has_value());
+        edited = added.value()->vevoSettings();
+        edited->setEdited(true);
+        auto* context = window->property("mainCtx").value<QObject*>();
+        ASSERT_NE(context, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([context] { return context->property("hasLocalModel").toBool(); },
+                                    windowPatienceMs));
     }
 
     // A person's click on the main window's canvas beside the tool window, which gives the main
@@ -281,8 +272,6 @@ protected:
         return !at.isNull() && clickAt(at) &&
                QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == window; }, windowPatienceMs);
     }
-
-    const vevo::testsupport::WindowManager manager;
 };
 
 // A click on the main window's canvas beside an open tool window gives the main window the keys and
@@ -383,17 +372,9 @@ TEST_P(HeldQuestionTest, TheQuestionStaysAboveTheEffectWindowAndNoWindowTakesACl
     QTemporaryDir folder;
     if (asked == Asked::SaveOnClosing)
     {
-        ASSERT_TRUE(folder.isValid());
-        const QString file =
-            AppEnvironment::copySampleAs(folder.filePath(QStringLiteral("Edited")), QStringLiteral("Edited"));
-        auto added = hub->currentScene()->addModel(QUrl::fromLocalFile(file));
-        ASSERT_TRUE(added.has_value());
-        edited = added.value()->vevoSettings();
-        edited->setEdited(true);
-        auto* context = window->property("mainCtx").value<QObject*>();
-        ASSERT_NE(context, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([context] { return context->property("hasLocalModel").toBool(); },
-                                    windowPatienceMs));
+        addEditedModel(folder, edited);
+        if (HasFatalFailure())
+            return;
     }
     // The notes on modifying models, which the effect window's button also opens, ticked away before.
     contents->setProperty("modelCopyrightHelpDisabled", true);
@@ -640,17 +621,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, QuestionKeyTest,
 TEST_F(ToolWindowTest, AMainWindowWhoseXWindowAnotherProgramDestroyedIsMadeAgainWhenItsCloseIsCancelled)
 {
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString file =
-        AppEnvironment::copySampleAs(folder.filePath(QStringLiteral("Edited")), QStringLiteral("Edited"));
-    auto added = hub->currentScene()->addModel(QUrl::fromLocalFile(file));
-    ASSERT_TRUE(added.has_value());
-    QPointer<Framework::VevoSettings> edited = added.value()->vevoSettings();
-    edited->setEdited(true);
-    auto* context = window->property("mainCtx").value<QObject*>();
-    ASSERT_NE(context, nullptr);
-    ASSERT_TRUE(
-        QTest::qWaitFor([context] { return context->property("hasLocalModel").toBool(); }, windowPatienceMs));
+    QPointer<Framework::VevoSettings> edited;
+    addEditedModel(folder, edited);
+    if (HasFatalFailure())
+        return;
     QObject* question = window->findChild<QObject*>(QStringLiteral("singleSaveCheckWindow"));
     ASSERT_NE(question, nullptr);
     auto* shown = question->property("host").value<QQuickWindow*>();

@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -56,6 +55,7 @@ inline QQuickItem* questionButton(const QObject* question, const QString& text)
     return nullptr;
 }
 
+using vevo::testsupport::stackedAbove;
 using vevo::testsupport::stacking;
 using vevo::testsupport::xdotool;
 
@@ -75,14 +75,6 @@ inline bool pointAt(const QPoint& at)
 inline QPoint middleOnScreen(const QQuickItem* item)
 {
     return item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-// Whether the window manager stacks `upper` above `lower`.
-inline bool stackedAbove(const QWindow* upper, const QWindow* lower)
-{
-    const QList<WId> order = stacking();
-    return order.contains(upper->winId()) && order.contains(lower->winId()) &&
-           order.indexOf(upper->winId()) > order.indexOf(lower->winId());
 }
 
 // Whether what the screen shows where `shown` lies is what `shown` draws (nine in ten of its pixels

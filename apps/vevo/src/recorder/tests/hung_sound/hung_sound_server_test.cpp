@@ -41,17 +41,6 @@ constexpr qint64 longestStillMs = 1000;
 
 using vevo::testsupport::HungSocket;
 
-// The blocks of `pactl list` that belong to this process: its clients or its playback streams.
-int ofThisProcess(vevo::testsupport::PulseAudioServer& server, const char* what)
-{
-    QString listed;
-    if (!server.pactl({QStringLiteral("list"), QString::fromLatin1(what)}, &listed))
-        return -1;
-    const QString pid =
-        QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
-    return int(listed.count(pid));
-}
-
 // How long at most the GUI thread's event loop stood still while it ran for `ms`: a timer that
 // asks to be woken every 20 ms measures the gaps between its wakes.
 qint64 longestStill(int ms)
@@ -102,21 +91,23 @@ TEST_F(HungSoundServerTest,
        AfterAVideoWithSoundPlayedAHungServerHoldsNothingAndTheSoundComesBackWithTheServer)
 {
     // The hub's connection has heard the server: one client of the program.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ofThisProcess(server, "clients") == 1; }, patienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.listedOf(QStringLiteral("clients")) == 1; }, patienceMs));
     choose();
     context->start();
     ASSERT_TRUE(context->recording());
     EXPECT_EQ(model->trackingType(), AbstractTrackingSource::Video);
     // The video's sound plays, through the program's one connection.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return ofThisProcess(server, "sink-inputs") >= 1 || !context->recording(); }, patienceMs))
+        [&] { return server.listedOf(QStringLiteral("sink-inputs")) >= 1 || !context->recording(); },
+        patienceMs))
         << "the video's sound never reached the server";
-    EXPECT_EQ(ofThisProcess(server, "clients"), 1) << "a second connection of the program to the server";
+    EXPECT_EQ(server.listedOf(QStringLiteral("clients")), 1)
+        << "a second connection of the program to the server";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, patienceMs));
     model->clearTrackingSource();
 
     // The server goes, and a socket that never answers takes its place.
-    const QString socket = server.address().mid(QStringLiteral("unix:").size());
+    const QString socket = server.socketPath();
     ASSERT_TRUE(server.kill());
     {
         HungSocket hung(socket);
@@ -129,11 +120,12 @@ TEST_F(HungSoundServerTest,
 
     // The real server is back: the program connects again, and the video's sound plays again.
     ASSERT_TRUE(server.restart());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ofThisProcess(server, "clients") == 1; }, patienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.listedOf(QStringLiteral("clients")) == 1; }, patienceMs));
     context->start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ofThisProcess(server, "sink-inputs") >= 1; }, patienceMs))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return server.listedOf(QStringLiteral("sink-inputs")) >= 1; }, patienceMs))
         << "the video's sound did not come back with the server";
-    EXPECT_EQ(ofThisProcess(server, "clients"), 1);
+    EXPECT_EQ(server.listedOf(QStringLiteral("clients")), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !context->recording(); }, patienceMs));
 }
 

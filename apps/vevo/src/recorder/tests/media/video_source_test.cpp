@@ -111,8 +111,6 @@ protected:
         QImage bright(64, 64, QImage::Format_RGB32);
         bright.fill(QColor(200, 0, 0));
         slidesMade = Testing::makeTwoPictureClip(media->filePath("slides.avi"), dark, bright, 2.0);
-        // Long enough for the analysis's progress window, which shows after four seconds.
-        longMade = vevo::testsupport::makePatternVideo(media->filePath("long.avi"), 600, 10);
         QFile broken(media->filePath("broken.mp4"));
         if (broken.open(QIODevice::WriteOnly))
             broken.write(QByteArray(4096, '\x5a'));
@@ -366,6 +364,12 @@ TEST_F(VideoAnalysisTest, StartAsyncWarnsFirstAndHoldsTheHubsUpdatesWhileItRuns)
 class AnalysisWindowTest : public VideoSourceTest
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        VideoSourceTest::SetUpTestSuite();
+        // Long enough for the analysis's progress window, which shows after four seconds.
+        longMade = vevo::testsupport::makePatternVideo(media->filePath("long.avi"), 600, 10);
+    }
     void SetUp() override
     {
         VideoSourceTest::SetUp();

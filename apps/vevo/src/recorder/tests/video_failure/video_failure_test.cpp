@@ -73,18 +73,21 @@ protected:
         seconds = asked > 3 ? asked : 3;
         // A test picture with a tone, as a phone records it: an .mp4 of video and sound.
         clipMade = vevo::testsupport::makeToneVideo(media->filePath("clip.mp4"), QString::number(seconds),
-                                                    "640x360", 48000) &&
-                   // As a camera records it: H.264 pictures and AAC sound.
-                   vevo::testsupport::runFfmpeg({"-f",        "lavfi",
-                                                 "-i",        "testsrc=size=1280x720:rate=30",
-                                                 "-f",        "lavfi",
-                                                 "-i",        "sine=frequency=440:sample_rate=48000",
-                                                 "-t",        QString::number(seconds),
-                                                 "-c:v",      "libx264",
-                                                 "-preset",   "veryfast",
-                                                 "-pix_fmt",  "yuv420p",
-                                                 "-c:a",      "aac",
-                                                 "-shortest", media->filePath("h264.mp4")});
+                                                    "640x360", 48000);
+    }
+    // As a camera records it: H.264 pictures and AAC sound, as long as the clip; whether it was made.
+    static bool makeCameraClip(const QString& path)
+    {
+        return vevo::testsupport::runFfmpeg({"-f",        "lavfi",
+                                             "-i",        "testsrc=size=1280x720:rate=30",
+                                             "-f",        "lavfi",
+                                             "-i",        "sine=frequency=440:sample_rate=48000",
+                                             "-t",        QString::number(seconds),
+                                             "-c:v",      "libx264",
+                                             "-preset",   "veryfast",
+                                             "-pix_fmt",  "yuv420p",
+                                             "-c:a",      "aac",
+                                             "-shortest", path});
     }
     static void TearDownTestSuite()
     {
@@ -284,6 +287,8 @@ TEST_F(VideoFailureTest, ARecordingFromAVideoPlaysToItsEndOrEndsWithTheBreakOfIt
 // with no error of the file, and lip sync hears the file to its end.
 TEST_F(VideoFailureTest, AGoodClipPlaysToItsEndRoundAfterRound)
 {
+    const QString camera = media->filePath(QStringLiteral("h264.mp4"));
+    ASSERT_TRUE(makeCameraClip(camera));
     bool set = false;
     const int rounds = std::max(1, qEnvironmentVariableIntValue("VEVO_VIDEO_ROUNDS", &set));
     const int wanted = set ? rounds : 2;
@@ -295,7 +300,7 @@ TEST_F(VideoFailureTest, AGoodClipPlaysToItsEndRoundAfterRound)
         SCOPED_TRACE(round);
         lipSync->setLipSyncEnabled(false);
         lipSync->setLipSyncEnabled(true);
-        choose(media->filePath(QStringLiteral("h264.mp4")));
+        choose(camera);
         QSignalSpy failures(model, &Model::videoFileFailed);
         vevo::testsupport::LogCapture log;
         const std::chrono::milliseconds end = record();
