@@ -7,8 +7,8 @@
 # faults a second (the whole process), the CPU seconds a second of the program's own threads (the
 # software rasteriser's llvmpipe threads left out, which draw what either program draws), of its
 # main thread and of the llvmpipe threads, the resident size at the end, the frames the main window
-# drew and the CPU of the tracker processes, which analyse the camera frames. Run by
-# scripts/bench.sh, never by CTest.
+# drew and the CPU of the tracker processes with their helpers (each tracker's web engine, whose
+# renderer analyses the camera frames). Run by scripts/bench.sh, never by CTest.
 #
 #   live_bench.sh [--seconds N] [--warm-up N] [--keep]
 #
@@ -123,17 +123,16 @@ thread_times() {
   done
   true
 }
-trackers_cpu() { local total=0 p; for p in $(tracker_pids); do total=$((total + $(cpu_of /proc/"$p"/stat || echo 0))); done; echo "$total"; }
 thread_times >"$root/times.before"
 frames_so_far >"$root/frames.before"
 faults_before=$(faults_of)
-trackers_before=$(trackers_cpu)
+trackers_before=$(tracker_cpu)
 start=$(date +%s.%N)
 sleep "$seconds"
 end=$(date +%s.%N)
 alive || session_fail "the program ended"
 faults_after=$(faults_of)
-trackers_after=$(trackers_cpu)
+trackers_after=$(tracker_cpu)
 thread_times >"$root/times.after"
 frames_so_far >"$root/frames.after"
 resident=$(rss)
@@ -156,7 +155,9 @@ printf '  main thread CPU  %8s s/s\n' "$main_thread"
 printf '  llvmpipe CPU     %8s s/s\n' "$llvmpipe"
 printf '  resident size    %8d kB\n' "$resident"
 printf '  frames drawn     %8s /s\n' "$(echo "scale=1; $frames / $span" | bc -l)"
-printf '  trackers CPU     %8s s/s  (%d processes)\n' "$(rate $((trackers_after - trackers_before)))" "$(tracker_pids | wc -l)"
+trackers=$(tracker_pids | wc -l)
+printf '  trackers CPU     %8s s/s  (%d processes, %d helpers)\n' "$(rate $((trackers_after - trackers_before)))" \
+  "$trackers" "$(($(tracker_family | wc -l) - trackers))"
 [ "$frames" -gt 0 ] || session_fail "the main window drew no frame"
 [ "$trackers_after" -gt "$trackers_before" ] || session_fail "the trackers analysed no camera frame"
 printf 'faults=%s\nown=%s\n' "$faults" "$own" >"$instance/result"

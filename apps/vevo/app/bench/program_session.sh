@@ -16,6 +16,13 @@
 #   session_start_heaptrack FILE session_start under heaptrack, its profile into FILE.zst, when
 #                                FILE is not empty
 #   cpu_of STAT                  the CPU ticks (utime + stime) of a /proc stat file
+#   cpu_sum PID...               the CPU ticks of the processes named (and their threads), summed
+#   descendants PID              a process's descendants, one a line
+#   tracker_pids                 the tracker processes (face, hands) the program started detached, one
+#                                a line, found by the program id they watch
+#   tracker_family               the tracker processes and their helpers (each tracker's web engine,
+#                                whose renderer analyses the frames), one a line
+#   tracker_cpu                  the CPU ticks of the tracker_family, summed
 #   threads                      the program's threads, one a line: id, CPU ticks, name
 #   frames_so_far                the frames each window has swapped so far, "count window" a line,
 #                                from the scene graph's timing lines (QSG_RENDER_TIMING=1 and the
@@ -207,6 +214,28 @@ session_start_heaptrack() {
 
 # utime + stime of a stat line (fields 14 and 15; the name in brackets may hold spaces).
 cpu_of() { { sed 's/.*) //' "$1" 2>/dev/null || true; } | awk '{ print $12 + $13 }'; }
+cpu_sum() {
+  local total=0 process
+  for process in "$@"; do total=$((total + $(cpu_of /proc/"$process"/stat || echo 0))); done
+  echo "$total"
+}
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" 2>/dev/null || true); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+tracker_pids() { pgrep -f -- "selvo-vevo-mediapipe .*--watch $program_pid\$" || true; }
+tracker_family() {
+  local tracker
+  for tracker in $(tracker_pids); do
+    echo "$tracker"
+    descendants "$tracker"
+  done
+}
+# shellcheck disable=SC2046 # process ids, one word each
+tracker_cpu() { cpu_sum $(tracker_family); }
 threads() {
   local task name
   for task in /proc/"$program_pid"/task/*; do
