@@ -130,7 +130,7 @@ trackers_before=$(tracker_cpu)
 start=$(date +%s.%N)
 sleep "$seconds"
 end=$(date +%s.%N)
-alive || session_fail "the program ended"
+program_alive || session_fail "the program ended"
 faults_after=$(faults_of)
 trackers_after=$(tracker_cpu)
 thread_times >"$root/times.after"

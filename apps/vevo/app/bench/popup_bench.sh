@@ -41,7 +41,6 @@ source apps/vevo/app/bench/program_windows.sh
 session_keep=$keep
 session_prepare
 
-rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0; }
 thread_count() { find /proc/"$program_pid"/task -mindepth 1 -maxdepth 1 2>/dev/null | wc -l; }
 thread_names() { cat /proc/"$program_pid"/task/*/comm 2>/dev/null | sort; }
 

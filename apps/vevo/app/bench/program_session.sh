@@ -24,6 +24,8 @@
 #                                whose renderer analyses the frames), one a line
 #   tracker_cpu                  the CPU ticks of the tracker_family, summed
 #   threads                      the program's threads, one a line: id, CPU ticks, name
+#   rss                          the program's resident size in kB (0 once gone)
+#   program_alive                0 while the program runs
 #   frames_so_far                the frames each window has swapped so far, "count window" a line,
 #                                from the scene graph's timing lines (QSG_RENDER_TIMING=1 and the
 #                                rule qt.scenegraph.time.renderloop.debug=true, before session_start)
@@ -176,7 +178,7 @@ session_start() {
   # The sign-in as run.sh does it: the form filled again (each field selected first) while it stays.
   main=
   for _ in $(seq 600); do
-    kill -0 "$program_pid" 2>/dev/null || { tail "$root/program.err" >&2; session_fail "the program ended"; }
+    program_alive || { tail "$root/program.err" >&2; session_fail "the program ended"; }
     for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
       [[ $(xdotool getwindowname "$window" 2>/dev/null) =~ ^[0-9]+\ (.+\ )?selvo\ VEVO\  ]] && main=$window
     done
@@ -244,6 +246,8 @@ threads() {
   done
   true
 }
+rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0; }
+program_alive() { kill -0 "$program_pid" 2>/dev/null; }
 frames_so_far() { { grep -o 'window 0x[0-9a-f]*\].*frame rendered' "$root/program.err" || true; } | awk '{ print $2 }' | sort | uniq -c; }
 frames_between() {
   join -1 2 -2 2 -a 2 -e 0 -o 0,1.1,2.1 <(sort -k2 "$1") <(sort -k2 "$2") |
