@@ -89,8 +89,8 @@ close_others() {
   local window width
   for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
     [ "$window" = "$main" ] && continue
-    width=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-    [ -n "$width" ] && { xdotool mousemove --window "$window" $((width - 22)) 22 click 1 2>/dev/null || true; }
+    width=$(window_size "$window") || continue
+    xdotool mousemove --window "$window" $((${width%x*} - 22)) 22 click 1 2>/dev/null || true
   done
   sleep 1
 }

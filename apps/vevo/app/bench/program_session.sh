@@ -25,6 +25,9 @@
 #   tracker_cpu                  the CPU ticks of the tracker_family, summed
 #   threads                      the program's threads, one a line: id, CPU ticks, name
 #   rss                          the program's resident size in kB (0 once gone)
+#   window_place ID              an X window's place on the screen and its size, "x y width height";
+#                                fails for a window gone
+#   window_size ID               its size, "widthxheight"
 #   program_alive                0 while the program runs
 #   frames_so_far                the frames each window has swapped so far, "count window" a line,
 #                                from the scene graph's timing lines (QSG_RENDER_TIMING=1 and the
@@ -200,7 +203,7 @@ session_start() {
   done
   [ -n "$main" ] || session_fail "no main window came up"
   # shellcheck disable=SC2034 # read by the benchmark that sourced this
-  geometry=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p')
+  geometry=$(window_size "$main")
   # shellcheck disable=SC2034
   title=$(xdotool getwindowname "$main")
 }
@@ -248,6 +251,12 @@ threads() {
 }
 rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0; }
 program_alive() { kill -0 "$program_pid" 2>/dev/null; }
+window_place() {
+  xdotool getwindowgeometry "$1" 2>/dev/null |
+    sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p; s/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p' |
+    paste -sd' ' | grep .
+}
+window_size() { window_place "$1" | awk '{ print $3 "x" $4 }'; }
 frames_so_far() { { grep -o 'window 0x[0-9a-f]*\].*frame rendered' "$root/program.err" || true; } | awk '{ print $2 }' | sort | uniq -c; }
 frames_between() {
   join -1 2 -2 2 -a 2 -e 0 -o 0,1.1,2.1 <(sort -k2 "$1") <(sort -k2 "$2") |

@@ -184,8 +184,6 @@ windows_clicks_ms() {
   echo "${out[*]}"
 }
 
-window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: //p'; }
-
 # Waits up to $2 half-seconds for a new window beside those in $1, and prints it.
 window_awaited() {
   local window

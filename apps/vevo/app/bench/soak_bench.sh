@@ -154,7 +154,7 @@ enable_plugin() {
     [ -n "$window" ] || continue
     sleep 2
     window=$(shown "$plugin_window") || continue
-    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+    geometry=$(window_size "$window") || continue
     width=${geometry%x*}
     height=${geometry#*x}
     # The window's first showing on this display stays unpainted until it is resized: a pixel
