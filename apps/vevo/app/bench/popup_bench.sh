@@ -41,8 +41,8 @@ source apps/vevo/app/bench/program_windows.sh
 session_keep=$keep
 session_prepare
 
-thread_count() { find /proc/"$program_pid"/task -mindepth 1 -maxdepth 1 2>/dev/null | wc -l; }
-thread_names() { cat /proc/"$program_pid"/task/*/comm 2>/dev/null | sort; }
+thread_count() { threads | wc -l; }
+thread_names() { threads | awk '{ print $3 }' | sort; }
 
 missed=0
 summary=()
