@@ -112,18 +112,8 @@ touch "$instance/ready"
 for _ in $(seq 1200); do [ -e "$instance/go" ] && break; sleep 0.1; done
 
 ticks=$(getconf CLK_TCK)
-faults_of() { { sed 's/.*) //' /proc/"$program_pid"/stat 2>/dev/null || true; } | awk '{ print $8 }'; }
-# The program's threads, one a line: id, nanoseconds run (the scheduler's own count, exact where
-# the ticks of /proc/PID/stat are sampled), name.
-thread_times() {
-  local task name
-  for task in /proc/"$program_pid"/task/*; do
-    name=$(cat "$task/comm" 2>/dev/null || true)
-    [ -n "$name" ] && printf '%s %s %s\n' "${task##*/}" "$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)" "${name// /_}"
-  done
-  true
-}
-thread_times >"$root/times.before"
+faults_of() { stat_sum /proc/"$program_pid"/stat 10; }
+threads_by ns >"$root/times.before"
 frames_so_far >"$root/frames.before"
 faults_before=$(faults_of)
 trackers_before=$(tracker_cpu)
@@ -133,7 +123,7 @@ end=$(date +%s.%N)
 program_alive || session_fail "the program ended"
 faults_after=$(faults_of)
 trackers_after=$(tracker_cpu)
-thread_times >"$root/times.after"
+threads_by ns >"$root/times.after"
 frames_so_far >"$root/frames.after"
 resident=$(rss)
 

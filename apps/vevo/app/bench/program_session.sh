@@ -15,6 +15,8 @@
 #                                signs in; sets program_pid, main (the main X window), title, geometry
 #   session_start_heaptrack FILE session_start under heaptrack, its profile into FILE.zst, when
 #                                FILE is not empty
+#   stat_sum STAT FIELD...       the sum of the fields named of a /proc stat file, numbered as in
+#                                proc(5) (10 the minor faults, 14 and 15 the user and system ticks)
 #   cpu_of STAT                  the CPU ticks (utime + stime) of a /proc stat file
 #   cpu_sum PID...               the CPU ticks of the processes named (and their threads), summed
 #   descendants PID              a process's descendants, one a line
@@ -24,6 +26,8 @@
 #                                whose renderer analyses the frames), one a line
 #   tracker_cpu                  the CPU ticks of the tracker_family, summed
 #   threads                      the program's threads, one a line: id, CPU ticks, name
+#   threads_by ticks|ns          the same with the CPU ticks or the nanoseconds run (the scheduler's
+#                                own count, exact where the ticks are sampled)
 #   rss                          the program's resident size in kB (0 once gone)
 #   window_place ID              an X window's place on the screen and its size, "x y width height";
 #                                fails for a window gone
@@ -217,8 +221,14 @@ session_start_heaptrack() {
   session_start heaptrack -o "$1"
 }
 
-# utime + stime of a stat line (fields 14 and 15; the name in brackets may hold spaces).
-cpu_of() { { sed 's/.*) //' "$1" 2>/dev/null || true; } | awk '{ print $12 + $13 }'; }
+# The fields counted from the state, the third, as the name in brackets before it may hold spaces.
+stat_sum() {
+  local file=$1
+  shift
+  { sed 's/.*) //' "$file" 2>/dev/null || true; } |
+    awk -v fields="$*" '{ n = split(fields, f, " "); sum = 0; for (i = 1; i <= n; i++) sum += $(f[i] - 2); print sum }'
+}
+cpu_of() { stat_sum "$1" 14 15; }
 cpu_sum() {
   local total=0 process
   for process in "$@"; do total=$((total + $(cpu_of /proc/"$process"/stat || echo 0))); done
@@ -241,14 +251,20 @@ tracker_family() {
 }
 # shellcheck disable=SC2046 # process ids, one word each
 tracker_cpu() { cpu_sum $(tracker_family); }
-threads() {
-  local task name
+threads_by() {
+  local task name used
   for task in /proc/"$program_pid"/task/*; do
     name=$(cat "$task/comm" 2>/dev/null || true)
-    [ -n "$name" ] && printf '%s %s %s\n' "${task##*/}" "$(cpu_of "$task/stat")" "${name// /_}"
+    [ -n "$name" ] || continue
+    if [ "$1" = ns ]; then
+      used=$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)
+    else
+      used=$(cpu_of "$task/stat")
+    fi
+    printf '%s %s %s\n' "${task##*/}" "$used" "${name// /_}"
   done
-  true
 }
+threads() { threads_by ticks; }
 rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0; }
 program_alive() { kill -0 "$program_pid" 2>/dev/null; }
 window_place() {
