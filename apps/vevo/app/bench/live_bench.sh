@@ -7,8 +7,8 @@
 # faults a second (the whole process), the CPU seconds a second of the program's own threads (the
 # software rasteriser's llvmpipe threads left out, which draw what either program draws), of its
 # main thread and of the llvmpipe threads, the resident size at the end, the frames the main window
-# drew and the CPU of the tracker processes, which analyse the camera frames. Run by
-# scripts/bench.sh, never by CTest.
+# drew and the CPU of the tracker processes with their helpers (each tracker's web engine, whose
+# renderer analyses the camera frames). Run by scripts/bench.sh, never by CTest.
 #
 #   live_bench.sh [--seconds N] [--warm-up N] [--keep]
 #
@@ -112,29 +112,18 @@ touch "$instance/ready"
 for _ in $(seq 1200); do [ -e "$instance/go" ] && break; sleep 0.1; done
 
 ticks=$(getconf CLK_TCK)
-faults_of() { { sed 's/.*) //' /proc/"$program_pid"/stat 2>/dev/null || true; } | awk '{ print $8 }'; }
-# The program's threads, one a line: id, nanoseconds run (the scheduler's own count, exact where
-# the ticks of /proc/PID/stat are sampled), name.
-thread_times() {
-  local task name
-  for task in /proc/"$program_pid"/task/*; do
-    name=$(cat "$task/comm" 2>/dev/null || true)
-    [ -n "$name" ] && printf '%s %s %s\n' "${task##*/}" "$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)" "${name// /_}"
-  done
-  true
-}
-trackers_cpu() { local total=0 p; for p in $(tracker_pids); do total=$((total + $(cpu_of /proc/"$p"/stat || echo 0))); done; echo "$total"; }
-thread_times >"$root/times.before"
+faults_of() { stat_sum /proc/"$program_pid"/stat 10; }
+threads_by ns >"$root/times.before"
 frames_so_far >"$root/frames.before"
 faults_before=$(faults_of)
-trackers_before=$(trackers_cpu)
+trackers_before=$(tracker_cpu)
 start=$(date +%s.%N)
 sleep "$seconds"
 end=$(date +%s.%N)
-alive || session_fail "the program ended"
+program_alive || session_fail "the program ended"
 faults_after=$(faults_of)
-trackers_after=$(trackers_cpu)
-thread_times >"$root/times.after"
+trackers_after=$(tracker_cpu)
+threads_by ns >"$root/times.after"
 frames_so_far >"$root/frames.after"
 resident=$(rss)
 
@@ -156,7 +145,9 @@ printf '  main thread CPU  %8s s/s\n' "$main_thread"
 printf '  llvmpipe CPU     %8s s/s\n' "$llvmpipe"
 printf '  resident size    %8d kB\n' "$resident"
 printf '  frames drawn     %8s /s\n' "$(echo "scale=1; $frames / $span" | bc -l)"
-printf '  trackers CPU     %8s s/s  (%d processes)\n' "$(rate $((trackers_after - trackers_before)))" "$(tracker_pids | wc -l)"
+trackers=$(tracker_pids | wc -l)
+printf '  trackers CPU     %8s s/s  (%d processes, %d helpers)\n' "$(rate $((trackers_after - trackers_before)))" \
+  "$trackers" "$(($(tracker_family | wc -l) - trackers))"
 [ "$frames" -gt 0 ] || session_fail "the main window drew no frame"
 [ "$trackers_after" -gt "$trackers_before" ] || session_fail "the trackers analysed no camera frame"
 printf 'faults=%s\nown=%s\n' "$faults" "$own" >"$instance/result"

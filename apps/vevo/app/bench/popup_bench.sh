@@ -41,9 +41,8 @@ source apps/vevo/app/bench/program_windows.sh
 session_keep=$keep
 session_prepare
 
-rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0; }
-thread_count() { find /proc/"$program_pid"/task -mindepth 1 -maxdepth 1 2>/dev/null | wc -l; }
-thread_names() { cat /proc/"$program_pid"/task/*/comm 2>/dev/null | sort; }
+thread_count() { threads | wc -l; }
+thread_names() { threads | awk '{ print $3 }' | sort; }
 
 missed=0
 summary=()
@@ -65,15 +64,13 @@ step_failed() {
 # The window of the program that came since the list given and lies within 120 px of x y of the
 # screen (a button's name shows beside its button), within $4 tenths of a second; empty if none.
 window_near() { # before x y tenths
-  local window place wx wy size
+  local window place wx wy ww wh
   for _ in $(seq "$4"); do
     for window in $(windows_new "$1"); do
-      place=$(xdotool getwindowgeometry "$window" 2>/dev/null) || continue
-      wx=$(sed -n 's/.*Position: \([-0-9]*\),.*/\1/p' <<<"$place")
-      wy=$(sed -n 's/.*Position: [-0-9]*,\([-0-9]*\).*/\1/p' <<<"$place")
-      size=$(sed -n 's/.*Geometry: //p' <<<"$place")
-      if [ $(($2 - 120)) -lt $((wx + ${size%x*})) ] && [ "$wx" -lt $(($2 + 120)) ] &&
-        [ $(($3 - 120)) -lt $((wy + ${size#*x})) ] && [ "$wy" -lt $(($3 + 120)) ]; then
+      place=$(window_place "$window") || continue
+      read -r wx wy ww wh <<<"$place"
+      if [ $(($2 - 120)) -lt $((wx + ww)) ] && [ "$wx" -lt $(($2 + 120)) ] &&
+        [ $(($3 - 120)) -lt $((wy + wh)) ] && [ "$wy" -lt $(($3 + 120)) ]; then
         echo "$window"
         return 0
       fi
@@ -94,13 +91,9 @@ windows_gone() { # before
 
 # The main window's place on the screen and its size, into mx my mw mh.
 main_place() {
-  local place size
-  place=$(xdotool getwindowgeometry "$main")
-  mx=$(sed -n 's/.*Position: \([-0-9]*\),.*/\1/p' <<<"$place")
-  my=$(sed -n 's/.*Position: [-0-9]*,\([-0-9]*\).*/\1/p' <<<"$place")
-  size=$(sed -n 's/.*Geometry: //p' <<<"$place")
-  mw=${size%x*}
-  mh=${size#*x}
+  local place
+  place=$(window_place "$main")
+  read -r mx my mw mh <<<"$place"
 }
 
 # The buttons' middles in the main window's coordinates, as its layout puts them: the frame (1 px)

@@ -83,15 +83,14 @@ fi
 export QSG_RENDER_TIMING=1
 export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true${PROGRAM_BENCH_RULES:+;$PROGRAM_BENCH_RULES}"
 session_start # nothing around the program
-tracker_pid() { pgrep -f -- "selvo-vevo-mediapipe .*--watch $program_pid\$" | head -n1 | grep .; }
 # The first start's other windows (the update news) are closed with their close button, top right,
 # as a person would, so that only the main window stays.
 close_others() {
   local window width
   for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
     [ "$window" = "$main" ] && continue
-    width=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-    [ -n "$width" ] && { xdotool mousemove --window "$window" $((width - 22)) 22 click 1 2>/dev/null || true; }
+    width=$(window_size "$window") || continue
+    xdotool mousemove --window "$window" $((${width%x*} - 22)) 22 click 1 2>/dev/null || true
   done
   sleep 1
 }
@@ -122,37 +121,17 @@ if [ -n "$parameter_window" ]; then
 fi
 if [ -n "$tracking_on" ]; then
   # The camera opens and the tracker process starts some seconds after the scene is restored.
-  for _ in $(seq 240); do tracker_pid >/dev/null && break; sleep 0.5; done
-  tracker_pid >/dev/null || session_fail "the tracker process did not start"
+  for _ in $(seq 240); do [ -n "$(tracker_pids)" ] && break; sleep 0.5; done
+  [ -n "$(tracker_pids)" ] || session_fail "the tracker process did not start"
 fi
 sleep "$warmup"
 [ -z "${PROGRAM_BENCH_PICTURE:-}" ] || import -window root "$PROGRAM_BENCH_PICTURE" || true
 
 ticks=$(getconf CLK_TCK)
-# A process's descendants, one a line.
-descendants() {
-  local child
-  for child in $(pgrep -P "$1" 2>/dev/null || true); do
-    echo "$child"
-    descendants "$child"
-  done
-}
-# The CPU ticks of the processes named (and their threads), summed.
-cpu_sum() {
-  local total=0 process
-  for process in "$@"; do total=$((total + $(cpu_of /proc/"$process"/stat || echo 0))); done
-  echo "$total"
-}
-# The program's own helper processes (its web engine) and the tracker process with its helpers:
-# the program starts the tracker detached, so it is found by the program id it watches.
+# The program's own helper processes (its web engine); the tracker process with its helpers, which
+# the program starts detached, is tracker_cpu.
 # shellcheck disable=SC2046 # process ids, one word each
 helpers_cpu() { cpu_sum $(descendants "$program_pid"); }
-tracker_cpu() {
-  local tracker
-  tracker=$(tracker_pid) || { echo 0; return; }
-  # shellcheck disable=SC2046 # process ids, one word each
-  cpu_sum "$tracker" $(descendants "$tracker")
-}
 threads >"$root/threads.before"
 frames_so_far >"$root/frames.before"
 process_before=$(cpu_of /proc/"$program_pid"/stat)
@@ -191,7 +170,7 @@ printf '  helper processes %6s s/s   (the program'"'"'s web engine)\n' "$(rate $
 for child in $(pgrep -P "$program_pid" 2>/dev/null || true); do
   printf '    %s %s\n' "$(cat /proc/"$child"/comm 2>/dev/null || true)" "$(pgrep -P "$child" 2>/dev/null | wc -l) children"
 done
-if tracker_pid >/dev/null; then tracker_state="$(($(descendants "$(tracker_pid)" | wc -l))) helpers"; else tracker_state="not running"; fi
+if [ -n "$(tracker_pids)" ]; then tracker_state="$(($(tracker_family | wc -l) - $(tracker_pids | wc -l))) helpers"; else tracker_state="not running"; fi
 printf '  tracker process  %6s s/s   (apart from the goal; near 0 without a camera; %s)\n' \
   "$(rate $((tracker_after - tracker_before)))" "$tracker_state"
 echo "  busiest other threads (CPU s/s):"

@@ -15,8 +15,24 @@
 #                                signs in; sets program_pid, main (the main X window), title, geometry
 #   session_start_heaptrack FILE session_start under heaptrack, its profile into FILE.zst, when
 #                                FILE is not empty
+#   stat_sum STAT FIELD...       the sum of the fields named of a /proc stat file, numbered as in
+#                                proc(5) (10 the minor faults, 14 and 15 the user and system ticks)
 #   cpu_of STAT                  the CPU ticks (utime + stime) of a /proc stat file
+#   cpu_sum PID...               the CPU ticks of the processes named (and their threads), summed
+#   descendants PID              a process's descendants, one a line
+#   tracker_pids                 the tracker processes (face, hands) the program started detached, one
+#                                a line, found by the program id they watch
+#   tracker_family               the tracker processes and their helpers (each tracker's web engine,
+#                                whose renderer analyses the frames), one a line
+#   tracker_cpu                  the CPU ticks of the tracker_family, summed
 #   threads                      the program's threads, one a line: id, CPU ticks, name
+#   threads_by ticks|ns          the same with the CPU ticks or the nanoseconds run (the scheduler's
+#                                own count, exact where the ticks are sampled)
+#   rss                          the program's resident size in kB (0 once gone)
+#   window_place ID              an X window's place on the screen and its size, "x y width height";
+#                                fails for a window gone
+#   window_size ID               its size, "widthxheight"
+#   program_alive                0 while the program runs
 #   frames_so_far                the frames each window has swapped so far, "count window" a line,
 #                                from the scene graph's timing lines (QSG_RENDER_TIMING=1 and the
 #                                rule qt.scenegraph.time.renderloop.debug=true, before session_start)
@@ -169,7 +185,7 @@ session_start() {
   # The sign-in as run.sh does it: the form filled again (each field selected first) while it stays.
   main=
   for _ in $(seq 600); do
-    kill -0 "$program_pid" 2>/dev/null || { tail "$root/program.err" >&2; session_fail "the program ended"; }
+    program_alive || { tail "$root/program.err" >&2; session_fail "the program ended"; }
     for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true); do
       [[ $(xdotool getwindowname "$window" 2>/dev/null) =~ ^[0-9]+\ (.+\ )?selvo\ VEVO\  ]] && main=$window
     done
@@ -191,7 +207,7 @@ session_start() {
   done
   [ -n "$main" ] || session_fail "no main window came up"
   # shellcheck disable=SC2034 # read by the benchmark that sourced this
-  geometry=$(xdotool getwindowgeometry "$main" | sed -n 's/.*Geometry: //p')
+  geometry=$(window_size "$main")
   # shellcheck disable=SC2034
   title=$(xdotool getwindowname "$main")
 }
@@ -205,16 +221,58 @@ session_start_heaptrack() {
   session_start heaptrack -o "$1"
 }
 
-# utime + stime of a stat line (fields 14 and 15; the name in brackets may hold spaces).
-cpu_of() { { sed 's/.*) //' "$1" 2>/dev/null || true; } | awk '{ print $12 + $13 }'; }
-threads() {
-  local task name
+# The fields counted from the state, the third, as the name in brackets before it may hold spaces.
+stat_sum() {
+  local file=$1
+  shift
+  { sed 's/.*) //' "$file" 2>/dev/null || true; } |
+    awk -v fields="$*" '{ n = split(fields, f, " "); sum = 0; for (i = 1; i <= n; i++) sum += $(f[i] - 2); print sum }'
+}
+cpu_of() { stat_sum "$1" 14 15; }
+cpu_sum() {
+  local total=0 process
+  for process in "$@"; do total=$((total + $(cpu_of /proc/"$process"/stat || echo 0))); done
+  echo "$total"
+}
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" 2>/dev/null || true); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+tracker_pids() { pgrep -f -- "selvo-vevo-mediapipe .*--watch $program_pid\$" || true; }
+tracker_family() {
+  local tracker
+  for tracker in $(tracker_pids); do
+    echo "$tracker"
+    descendants "$tracker"
+  done
+}
+# shellcheck disable=SC2046 # process ids, one word each
+tracker_cpu() { cpu_sum $(tracker_family); }
+threads_by() {
+  local task name used
   for task in /proc/"$program_pid"/task/*; do
     name=$(cat "$task/comm" 2>/dev/null || true)
-    [ -n "$name" ] && printf '%s %s %s\n' "${task##*/}" "$(cpu_of "$task/stat")" "${name// /_}"
+    [ -n "$name" ] || continue
+    if [ "$1" = ns ]; then
+      used=$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)
+    else
+      used=$(cpu_of "$task/stat")
+    fi
+    printf '%s %s %s\n' "${task##*/}" "$used" "${name// /_}"
   done
-  true
 }
+threads() { threads_by ticks; }
+rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0; }
+program_alive() { kill -0 "$program_pid" 2>/dev/null; }
+window_place() {
+  xdotool getwindowgeometry "$1" 2>/dev/null |
+    sed -n 's/.*Position: \([-0-9]*\),\([-0-9]*\).*/\1 \2/p; s/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p' |
+    paste -sd' ' | grep .
+}
+window_size() { window_place "$1" | awk '{ print $3 "x" $4 }'; }
 frames_so_far() { { grep -o 'window 0x[0-9a-f]*\].*frame rendered' "$root/program.err" || true; } | awk '{ print $2 }' | sort | uniq -c; }
 frames_between() {
   join -1 2 -2 2 -a 2 -e 0 -o 0,1.1,2.1 <(sort -k2 "$1") <(sort -k2 "$2") |

@@ -15,7 +15,6 @@
 #   windows_join ROOM / windows_leave   joins the peer's room with the room window, and leaves it
 #   windows_refusal            the refused download from the model list and the refusal box's OK;
 #                              0 when the box came and went
-#   program_alive              0 while the program runs
 #   windows_click_ms / windows_clicks_ms N   the main window's ☺ button clicked (N times), and the
 #                              milliseconds until its window showed, each
 
@@ -43,8 +42,6 @@ windows_picture() {
   [ -z "${SOAK_BENCH_PICTURE:-}" ] ||
     ffmpeg -loglevel error -y -f x11grab -video_size 1920x1080 -i "$DISPLAY" -frames:v 1 "$SOAK_BENCH_PICTURE$1.png" || true
 }
-
-program_alive() { kill -0 "$program_pid" 2>/dev/null; }
 
 # The program's visible windows, one id a line.
 windows_visible() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort || true; }
@@ -186,8 +183,6 @@ windows_clicks_ms() {
   for _ in $(seq "$1"); do out+=("$(windows_click_ms)"); done
   echo "${out[*]}"
 }
-
-window_size() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: //p'; }
 
 # Waits up to $2 half-seconds for a new window beside those in $1, and prints it.
 window_awaited() {

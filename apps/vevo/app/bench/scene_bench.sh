@@ -110,7 +110,7 @@ for round in $(seq "$rounds"); do
   scene_round=$round
   scene_apply Opening Ctrl+1
   scene_apply Live Ctrl+2
-  alive || { tail -n 20 "$root/program.err" >&2; echo "  the program ended in round $round" >&2; status=1; break; }
+  program_alive || { tail -n 20 "$root/program.err" >&2; echo "  the program ended in round $round" >&2; status=1; break; }
   now=$(rss)
   echo "$round $now" >>"$root/rss"
   [ "$round" -ne "$from" ] || first=$now
@@ -127,7 +127,7 @@ if [ -n "$first" ] && [ "$round" -gt "$from" ]; then
   printf '  resident size from round %d to %d: %d kB as measured, %d kB along the trend\n' "$from" "$round" \
     "$((now - first))" "$growth"
 fi
-if alive; then
+if program_alive; then
   idle_cpu
   cpu_after=$per_frame
   printf '  idle window with Live after the rounds:  CPU %s s/s, %s s a frame, RSS %d kB\n    %s\n' "$cpu" \
@@ -146,10 +146,10 @@ if [ -n "$growth" ] && [ "$growth" -gt "$limit" ]; then
   status=1
 fi
 [ "$scene_unapplied" -eq 0 ] || status=1
-if [ -n "$heapout" ] && alive; then
+if [ -n "$heapout" ] && program_alive; then
   # heaptrack writes its profile when the program ends.
   kill -TERM "$program_pid" 2>/dev/null || true
-  for _ in $(seq 600); do alive || break; sleep 0.5; done
+  for _ in $(seq 600); do program_alive || break; sleep 0.5; done
   echo "  heap profile: $(ls "$heapout".zst "$heapout".gz 2>/dev/null | head -n1)"
 fi
 exit "$status"

@@ -16,9 +16,6 @@
 #                            program says it applied it, then leaves it on for scene_pace seconds
 #                            (default 4); a key that applied none is counted in scene_unapplied and
 #                            told with the round in scene_round
-#   tracker_pids             the tracker processes (face, hands) the program started detached, one
-#                            a line, found by the program id they watch
-#   rss, alive               the program's resident size in kB (0 once gone); whether it runs
 # shellcheck disable=SC2154 # build, root, settings, appdata, program_pid, main, geometry: program_session.sh
 scene_pace=4
 scene_round=0
@@ -76,10 +73,6 @@ scene_settle() {
   xdotool mousemove --window "$main" $((${geometry%x*} / 2)) 60 click 1 2>/dev/null || true
 }
 
-rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0; }
-alive() { kill -0 "$program_pid" 2>/dev/null; }
-tracker_pids() { pgrep -f -- "selvo-vevo-mediapipe .*--watch $program_pid\$" || true; }
-
 # The scenes applied so far, by the program's own log line at the end of each apply.
 scene_applied() { grep -c "Scene applied: .*/$1\.scene\.json" "$root/program.err" || true; }
 scene_apply() { # name key
@@ -89,7 +82,7 @@ scene_apply() { # name key
   xdotool key --clearmodifiers "$2"
   for _ in $(seq 200); do
     [ "$(scene_applied "$1")" -gt "$before" ] && break
-    alive || return 0
+    program_alive || return 0
     sleep 0.1
   done
   if [ "$(scene_applied "$1")" -le "$before" ]; then

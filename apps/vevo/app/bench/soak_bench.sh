@@ -91,7 +91,8 @@ tracking=off
 session_start_heaptrack "$heapout"
 [ -z "$keep" ] || echo "home $root"
 
-rss() { awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status; }
+# The program's end fails the soak, told with the end of its error output (rss reads 0 by then).
+running() { program_alive || { tail "$root/program.err" >&2; session_fail "the program ended"; }; }
 # The program's visible window whose title matches, if any.
 shown() {
   local window
@@ -153,7 +154,7 @@ enable_plugin() {
     [ -n "$window" ] || continue
     sleep 2
     window=$(shown "$plugin_window") || continue
-    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+    geometry=$(window_size "$window") || continue
     width=${geometry%x*}
     height=${geometry#*x}
     # The window's first showing on this display stays unpainted until it is resized: a pixel
@@ -196,6 +197,7 @@ open_and_close
 # The start-up's own peaks (the tracker's first frames, the first window) settle first.
 sleep "$warmup"
 first=$(rss)
+running
 echo "soak benchmark: \"$title\" $geometry, ${minutes} min, face tracking $tracking, lip sync on, plug-in $plugin, the parameter window every ${every} s"
 printf '  minute %3d  RSS %8d kB\n' 0 "$first"
 start=$(date +%s)
@@ -203,7 +205,7 @@ next_window=$((start + every))
 for minute in $(seq "$minutes"); do
   until_sample=$((start + minute * 60))
   while [ "$(date +%s)" -lt "$until_sample" ]; do
-    kill -0 "$program_pid" 2>/dev/null || { tail "$root/program.err" >&2; session_fail "the program ended"; }
+    running
     if [ "$(date +%s)" -ge "$next_window" ]; then
       open_and_close
       next_window=$((next_window + every))
@@ -211,6 +213,7 @@ for minute in $(seq "$minutes"); do
     sleep 1
   done
   last=$(rss)
+  running
   printf '  minute %3d  RSS %8d kB  load average %s\n' "$minute" "$last" "$(cut -d' ' -f1-3 /proc/loadavg)"
 done
 echo "  parameter window opened and closed $opened times"
@@ -224,6 +227,6 @@ printf '  RSS %d kB -> %d kB, growth %s %%   (goal under 10 %%)\n' "$first" "$la
 if [ -n "$heapout" ]; then
   # heaptrack writes its profile when the program ends.
   kill -TERM "$program_pid" 2>/dev/null || true
-  for _ in $(seq 600); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.5; done
+  for _ in $(seq 600); do program_alive || break; sleep 0.5; done
   echo "  heap profile: $(ls "$heapout"* 2>/dev/null | head -n1)"
 fi

@@ -135,7 +135,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
   if [ "$cycles" -eq 0 ]; then printf '  windows opened: %s\n' "$(printf '"%s" ' "${cycle_windows[@]}")"; fi
   cycles=$((cycles + 1))
   printf '  cycle %4d  %s  windows: %d%s  RSS %d kB  load %s\n' "$cycles" "$(date +%H:%M:%S)" \
-    "${#cycle_windows[@]}" "$extra" "$(awk '/^VmRSS/ { print $2 }' /proc/"$program_pid"/status 2>/dev/null || echo 0)" \
+    "${#cycle_windows[@]}" "$extra" "$(rss)" \
     "$(cut -d' ' -f1 /proc/loadavg)"
 done
 if [ "$crashes" -eq 0 ] && [ -n "$gl_threads" ]; then
