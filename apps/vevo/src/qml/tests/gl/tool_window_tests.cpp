@@ -471,8 +471,18 @@ TEST_P(HeldQuestionTest, TheQuestionStaysAboveTheEffectWindowAndNoWindowTakesACl
                    stackedAbove(boxWindow, shown);
         };
         ASSERT_TRUE(QTest::qWaitFor(boxOnTop, windowPatienceMs)) << "the box came under the question";
-        ASSERT_TRUE(clickedInto(effects, onSwitch));
+        {
+            // The window manager raises the effect window at the click, maybe only after the press
+            // reached it: what is on top is looked at once it has restacked.
+            XEvents seen(effects);
+            ASSERT_TRUE(clickedInto(effects, onSwitch));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return seen.restacks > 0; }, windowPatienceMs))
+                << "the window manager did not restack the windows";
+        }
         EXPECT_TRUE(QTest::qWaitFor(boxOnTop, windowPatienceMs)) << "the question went over the box";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box && stackedAbove(box->windowHandle(), effects); },
+                                    windowPatienceMs))
+            << "the effect window stayed over the box";
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         ASSERT_NE(ok, nullptr);
         ASSERT_TRUE(clickedInto(box->windowHandle(), ok->mapToGlobal(ok->rect().center())))
