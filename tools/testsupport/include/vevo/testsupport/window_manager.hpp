@@ -75,8 +75,21 @@ public:
     const QString& error() const { return error_; }
 
     // Holds the manager still, as a machine too busy to give it a turn does: the requests of the
-    // windows (to be mapped, moved, raised) wait for it until it goes on.
-    void pause() const { signal(SIGSTOP); }
+    // windows (to be mapped, moved, raised) wait for it until it goes on, at resume() or after
+    // atMostMs at the latest. That bound is kept by a process of its own: a manager held while it
+    // grabs the X server holds every other client too, the test's own requests among them, so the
+    // test could not call resume().
+    void pause(int atMostMs = 500) const
+    {
+        if (process_.state() != QProcess::Running)
+            return;
+        signal(SIGSTOP);
+        const QString pid = QString::number(process_.processId());
+        QProcess::startDetached(QStringLiteral("sh"),
+                                {QStringLiteral("-c"), QStringLiteral("sleep %1; kill -CONT %2 2>/dev/null")
+                                                           .arg(atMostMs / 1000.0, 0, 'f', 3)
+                                                           .arg(pid)});
+    }
     void resume() const { signal(SIGCONT); }
 
 private:
